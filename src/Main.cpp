@@ -1,0 +1,53 @@
+// Runs a fixed script against the array search module and prints its
+// eight-line transcript on standard output.
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+
+#include "array_search.h"
+
+namespace {
+
+// Prints the whole table as one bracketed, comma-separated line.
+void printArray() {
+    std::int32_t element = 0;
+    std::int32_t i = 0;
+    std::putchar('[');
+    for (; i <= 8; ++i) {
+        ArraySearch__get(i, &element);
+        std::printf("%d, ", element);
+    }
+    ArraySearch__get(i, &element);
+    std::printf("%d]\n", element);
+}
+
+}  // namespace
+
+// Runs the script; exits 1 if standard output could not be written in full.
+int main() {
+    std::int32_t query = 0;
+    bool answer = false;
+
+    std::puts("STARTING...!");
+    ArraySearch__INITIALISATION();
+    printArray();
+
+    constexpr std::int32_t first_queries[] = {0, 9, 5, 10};
+    for (const std::int32_t value : first_queries) {
+        query = value;
+        ArraySearch__contains(query, &answer);
+        std::printf("Contains %d? = %d\n", query, static_cast<int>(answer));
+    }
+
+    ArraySearch__add(9, 100);
+    printArray();
+
+    query = 9;
+    ArraySearch__contains(query, &answer);
+    std::printf("Contains %d? = %d\n", query, static_cast<int>(answer));
+
+    // A failed write sets the stream's error flag, and so does a failed final
+    // flush; either way the transcript is incomplete.
+    std::fflush(stdout);
+    return std::ferror(stdout) != 0 ? EXIT_FAILURE : EXIT_SUCCESS;
+}

@@ -1,0 +1,129 @@
+// Behaviour of the array search module on an initialised table.
+#include "array_search.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdint>
+#include <limits>
+#include <utility>
+#include <vector>
+
+namespace {
+
+using Table = std::array<std::int32_t, 10>;
+
+constexpr std::int32_t int_min = std::numeric_limits<std::int32_t>::min();
+constexpr std::int32_t int_max = std::numeric_limits<std::int32_t>::max();
+constexpr Table initial = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
+
+// Reads the whole table back through ArraySearch__get.
+Table readTable() {
+    Table table{};
+    for (std::int32_t i = 0; i < 10; ++i) {
+        ArraySearch__get(i, &table[static_cast<std::size_t>(i)]);
+    }
+    return table;
+}
+
+// Asks the module whether value occurs in the table.
+bool contains(std::int32_t value) {
+    bool found = false;
+    ArraySearch__contains(value, &found);
+    return found;
+}
+
+struct Scenario {
+    const char* name;
+    std::vector<std::pair<std::int32_t, std::int32_t>> writes;  // (index, value), in order
+    Table table;                                                 // expected afterwards
+    std::vector<std::pair<std::int32_t, bool>> queries;          // (value, expected answer)
+};
+
+const Scenario scenarios[] = {
+    {"Initialised",
+     {},
+     initial,
+     {{0, true}, {9, true}, {5, true}, {10, false}, {-1, false}, {int_min, false}}},
+    {"LastOverwritten",
+     {{9, 100}},
+     {0, 1, 2, 3, 4, 5, 6, 7, 8, 100},
+     {{9, false}, {100, true}, {8, true}}},
+    {"FirstOverwrittenWithDuplicate",
+     {{0, 5}},
+     {5, 1, 2, 3, 4, 5, 6, 7, 8, 9},
+     {{5, true}, {0, false}, {9, true}}},
+    {"Negative",
+     {{3, -1}},
+     {0, 1, 2, -1, 4, 5, 6, 7, 8, 9},
+     {{-1, true}, {3, false}}},
+    {"Extremes",
+     {{0, int_min}, {9, int_max}},
+     {int_min, 1, 2, 3, 4, 5, 6, 7, 8, int_max},
+     {{int_min, true}, {int_max, true}, {0, false}, {9, false}, {int_max - 1, false}}},
+    {"LaterWriteWins",
+     {{4, 40}, {4, 41}},
+     {0, 1, 2, 3, 41, 5, 6, 7, 8, 9},
+     {{41, true}, {40, false}, {4, false}}},
+    {"EveryPositionEqual",
+     {{0, 7}, {1, 7}, {2, 7}, {3, 7}, {4, 7}, {5, 7}, {6, 7}, {8, 7}, {9, 7}},
+     {7, 7, 7, 7, 7, 7, 7, 7, 7, 7},
+     {{7, true}, {0, false}}},
+};
+
+// Each scenario starts from a freshly initialised table.
+TEST(ArraySearch, WritesThenReadsAndSearches) {
+    for (const Scenario& s : scenarios) {
+        SCOPED_TRACE(s.name);
+        ArraySearch__INITIALISATION();
+        for (const auto& [index, value] : s.writes) {
+            ArraySearch__add(index, value);
+        }
+        EXPECT_EQ(readTable(), s.table);
+        for (const auto& [value, expected] : s.queries) {
+            EXPECT_EQ(contains(value), expected) << "value " << value;
+        }
+    }
+}
+
+TEST(ArraySearch, InitialisationRestoresZeroToNine) {
+    ArraySearch__INITIALISATION();
+    ArraySearch__add(0, -5);
+    ArraySearch__add(9, 100);
+    ArraySearch__add(5, int_max);
+    ArraySearch__INITIALISATION();
+    EXPECT_EQ(readTable(), initial);
+    EXPECT_FALSE(contains(100));
+}
+
+TEST(ArraySearch, GetWritesExactlyOneElement) {
+    ArraySearch__INITIALISATION();
+    std::array<std::int32_t, 3> slots = {-7, -7, -7};
+    ArraySearch__get(4, &slots[1]);
+    EXPECT_EQ(slots, (std::array<std::int32_t, 3>{-7, 4, -7}));
+}
+
+TEST(ArraySearch, ContainsReplacesStaleAnswerAndNothingBeside) {
+    ArraySearch__INITIALISATION();
+    std::array<bool, 3> miss = {true, true, true};
+    ArraySearch__contains(10, &miss[1]);
+    EXPECT_EQ(miss, (std::array<bool, 3>{true, false, true}));
+
+    std::array<bool, 3> hit = {false, false, false};
+    ArraySearch__contains(9, &hit[1]);
+    EXPECT_EQ(hit, (std::array<bool, 3>{false, true, false}));
+}
+
+TEST(ArraySearchDeathTest, IndexOutsideTableStopsDebugBuild) {
+#ifdef NDEBUG
+    GTEST_SKIP() << "release builds do not check the index";
+#else
+    std::int32_t element = 0;
+    for (const std::int32_t index : {-1, 10, int_min, int_max}) {
+        EXPECT_DEATH(ArraySearch__get(index, &element), "index outside the table") << index;
+        EXPECT_DEATH(ArraySearch__add(index, 0), "index outside the table") << index;
+    }
+#endif
+}
+
+}  // namespace
