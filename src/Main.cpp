@@ -48,6 +48,6 @@ int main() {
 
     // A failed write sets the stream's error flag, and so does a failed final
     // flush; either way the transcript is incomplete.
-    std::fflush(stdout);
+    (void)std::fflush(stdout);
     return std::ferror(stdout) != 0 ? EXIT_FAILURE : EXIT_SUCCESS;
 }

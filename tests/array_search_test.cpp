@@ -36,43 +36,39 @@ bool contains(std::int32_t value) {
 struct Scenario {
     const char* name;
     std::vector<std::pair<std::int32_t, std::int32_t>> writes;  // (index, value), in order
-    Table table;                                                 // expected afterwards
-    std::vector<std::pair<std::int32_t, bool>> queries;          // (value, expected answer)
-};
-
-const Scenario scenarios[] = {
-    {"Initialised",
-     {},
-     initial,
-     {{0, true}, {9, true}, {5, true}, {10, false}, {-1, false}, {int_min, false}}},
-    {"LastOverwritten",
-     {{9, 100}},
-     {0, 1, 2, 3, 4, 5, 6, 7, 8, 100},
-     {{9, false}, {100, true}, {8, true}}},
-    {"FirstOverwrittenWithDuplicate",
-     {{0, 5}},
-     {5, 1, 2, 3, 4, 5, 6, 7, 8, 9},
-     {{5, true}, {0, false}, {9, true}}},
-    {"Negative",
-     {{3, -1}},
-     {0, 1, 2, -1, 4, 5, 6, 7, 8, 9},
-     {{-1, true}, {3, false}}},
-    {"Extremes",
-     {{0, int_min}, {9, int_max}},
-     {int_min, 1, 2, 3, 4, 5, 6, 7, 8, int_max},
-     {{int_min, true}, {int_max, true}, {0, false}, {9, false}, {int_max - 1, false}}},
-    {"LaterWriteWins",
-     {{4, 40}, {4, 41}},
-     {0, 1, 2, 3, 41, 5, 6, 7, 8, 9},
-     {{41, true}, {40, false}, {4, false}}},
-    {"EveryPositionEqual",
-     {{0, 7}, {1, 7}, {2, 7}, {3, 7}, {4, 7}, {5, 7}, {6, 7}, {8, 7}, {9, 7}},
-     {7, 7, 7, 7, 7, 7, 7, 7, 7, 7},
-     {{7, true}, {0, false}}},
+    Table table;                                                // expected afterwards
+    std::vector<std::pair<std::int32_t, bool>> queries;         // (value, expected answer)
 };
 
 // Each scenario starts from a freshly initialised table.
 TEST(ArraySearch, WritesThenReadsAndSearches) {
+    const Scenario scenarios[] = {
+        {"Initialised",
+         {},
+         initial,
+         {{0, true}, {9, true}, {5, true}, {10, false}, {-1, false}, {int_min, false}}},
+        {"LastOverwritten",
+         {{9, 100}},
+         {0, 1, 2, 3, 4, 5, 6, 7, 8, 100},
+         {{9, false}, {100, true}, {8, true}}},
+        {"FirstOverwrittenWithDuplicate",
+         {{0, 5}},
+         {5, 1, 2, 3, 4, 5, 6, 7, 8, 9},
+         {{5, true}, {0, false}, {9, true}}},
+        {"Negative", {{3, -1}}, {0, 1, 2, -1, 4, 5, 6, 7, 8, 9}, {{-1, true}, {3, false}}},
+        {"Extremes",
+         {{0, int_min}, {9, int_max}},
+         {int_min, 1, 2, 3, 4, 5, 6, 7, 8, int_max},
+         {{int_min, true}, {int_max, true}, {0, false}, {9, false}, {int_max - 1, false}}},
+        {"LaterWriteWins",
+         {{4, 40}, {4, 41}},
+         {0, 1, 2, 3, 41, 5, 6, 7, 8, 9},
+         {{41, true}, {40, false}, {4, false}}},
+        {"EveryPositionEqual",
+         {{0, 7}, {1, 7}, {2, 7}, {3, 7}, {4, 7}, {5, 7}, {6, 7}, {8, 7}, {9, 7}},
+         {7, 7, 7, 7, 7, 7, 7, 7, 7, 7},
+         {{7, true}, {0, false}}},
+    };
     for (const Scenario& s : scenarios) {
         SCOPED_TRACE(s.name);
         ArraySearch__INITIALISATION();

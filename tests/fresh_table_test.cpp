@@ -1,11 +1,11 @@
 // The table before anything initialises it. This program must never call
 // ArraySearch__INITIALISATION or ArraySearch__add: the table lives for the
 // whole process.
-#include "array_search.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdint>
+
+#include "array_search.h"
 
 namespace {
 
