@@ -3,9 +3,12 @@
 // own, built with the same flags, so neither is inlined here.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <array>
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 #include "array_search.h"
 #include "find_baseline.h"
@@ -14,8 +17,15 @@ namespace {
 
 using Search = void (*)(std::int32_t, bool*);
 
-// Hits at every position and misses, in an order a branch predictor cannot learn in one pass.
+// Hits at every position, and misses, in no simple order.
 constexpr std::array<std::int32_t, 16> mix = {0, 9, 5, 10, 3, 7, -1, 1, 8, 100, 4, 6, 2, 42, 9, 0};
+
+// The middle of values, which it reorders.
+double median(std::vector<double>& values) {
+    const auto middle = values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2);
+    std::nth_element(values.begin(), middle, values.end());
+    return *middle;
+}
 
 // Asks the same question over and over.
 void BM_Contains(benchmark::State& state, Search search, std::int32_t query) {
@@ -29,17 +39,48 @@ void BM_Contains(benchmark::State& state, Search search, std::int32_t query) {
     }
 }
 
-// Cycles through the mixed queries, one a iteration.
-void BM_ContainsMix(benchmark::State& state, Search search) {
+// Runs the mixed queries through search, batches times over.
+void runMix(Search search, int batches) {
+    bool found = false;
+    for (int b = 0; b < batches; ++b) {
+        for (const std::int32_t query : mix) {
+            search(query, &found);
+            benchmark::DoNotOptimize(found);
+        }
+    }
+}
+
+// Times the mixed queries on both searches in alternating back-to-back
+// batches, so that the machine's drift falls on both alike. Reports each
+// side's median time per query and the median of the paired ratios.
+void BM_MixPaired(benchmark::State& state) {
+    using Clock = std::chrono::steady_clock;
+    constexpr int batches = 64;
+    constexpr double queries = batches * static_cast<double>(mix.size());
     ArraySearch__INITIALISATION();
     baseline_init();
-    bool found = false;
-    std::size_t next = 0;
+    std::vector<double> module_ns;
+    std::vector<double> find_ns;
+    std::vector<double> ratios;
+    bool module_first = true;
     for (auto _ : state) {
-        search(mix[next], &found);
-        benchmark::DoNotOptimize(found);
-        next = (next + 1) % mix.size();
+        const Search first = module_first ? ArraySearch__contains : baseline_contains;
+        const Search second = module_first ? baseline_contains : ArraySearch__contains;
+        const auto t0 = Clock::now();
+        runMix(first, batches);
+        const auto t1 = Clock::now();
+        runMix(second, batches);
+        const auto t2 = Clock::now();
+        const double a = std::chrono::duration<double, std::nano>(t1 - t0).count() / queries;
+        const double b = std::chrono::duration<double, std::nano>(t2 - t1).count() / queries;
+        module_ns.push_back(module_first ? a : b);
+        find_ns.push_back(module_first ? b : a);
+        ratios.push_back(module_ns.back() / find_ns.back());
+        module_first = !module_first;
     }
+    state.counters["module_ns"] = median(module_ns);
+    state.counters["find_ns"] = median(find_ns);
+    state.counters["ratio"] = median(ratios);
 }
 
 void BM_Get(benchmark::State& state) {
@@ -73,8 +114,7 @@ BENCHMARK_CAPTURE(BM_Contains, module_last, ArraySearch__contains, 9);
 BENCHMARK_CAPTURE(BM_Contains, find_last, baseline_contains, 9);
 BENCHMARK_CAPTURE(BM_Contains, module_miss, ArraySearch__contains, 10);
 BENCHMARK_CAPTURE(BM_Contains, find_miss, baseline_contains, 10);
-BENCHMARK_CAPTURE(BM_ContainsMix, module, ArraySearch__contains);
-BENCHMARK_CAPTURE(BM_ContainsMix, find, baseline_contains);
+BENCHMARK(BM_MixPaired);
 BENCHMARK(BM_Get);
 BENCHMARK(BM_Add);
 
