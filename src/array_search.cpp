@@ -4,8 +4,6 @@
 
 #include <cassert>
 
-namespace {
-
 // Ask GCC and Clang to unroll the ten-step search completely; other compilers
 // get the plain loop.
 #if defined(__GNUC__)
@@ -13,6 +11,8 @@ namespace {
 #else
 #define ARRAY_SEARCH_UNROLL
 #endif
+
+namespace {
 
 constexpr std::int32_t last_index = 9;
 
