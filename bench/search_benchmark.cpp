@@ -4,7 +4,6 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <array>
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
@@ -16,9 +15,7 @@
 namespace {
 
 using Search = void (*)(std::int32_t, bool*);
-
-// Hits at every position, and misses, in no simple order.
-constexpr std::array<std::int32_t, 16> mix = {0, 9, 5, 10, 3, 7, -1, 1, 8, 100, 4, 6, 2, 42, 9, 0};
+using Queries = std::vector<std::int32_t>;
 
 // The middle of values, which it reorders.
 double median(std::vector<double>& values) {
@@ -27,36 +24,24 @@ double median(std::vector<double>& values) {
     return *middle;
 }
 
-// Asks the same question over and over.
-void BM_Contains(benchmark::State& state, Search search, std::int32_t query) {
-    ArraySearch__INITIALISATION();
-    baseline_init();
+// Asks search each of the queries, rounds times over.
+void ask(Search search, const Queries& queries, int rounds) {
     bool found = false;
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(query);
-        search(query, &found);
-        benchmark::DoNotOptimize(found);
-    }
-}
-
-// Runs the mixed queries through search, batches times over.
-void runMix(Search search, int batches) {
-    bool found = false;
-    for (int b = 0; b < batches; ++b) {
-        for (const std::int32_t query : mix) {
+    for (int r = 0; r < rounds; ++r) {
+        for (const std::int32_t query : queries) {
             search(query, &found);
             benchmark::DoNotOptimize(found);
         }
     }
 }
 
-// Times the mixed queries on both searches in alternating back-to-back
-// batches, so that the machine's drift falls on both alike. Reports each
-// side's median time per query and the median of the paired ratios.
-void BM_MixPaired(benchmark::State& state) {
+// Times the queries on both searches in alternating back-to-back batches, so
+// that the machine's drift falls on both alike. Reports each side's median
+// time per query and the median of the paired ratios, module over std::find.
+void BM_Paired(benchmark::State& state, const Queries& queries) {
     using Clock = std::chrono::steady_clock;
-    constexpr int batches = 64;
-    constexpr double queries = batches * static_cast<double>(mix.size());
+    const int rounds = static_cast<int>(1024 / queries.size());
+    const double asked = rounds * static_cast<double>(queries.size());
     ArraySearch__INITIALISATION();
     baseline_init();
     std::vector<double> module_ns;
@@ -67,12 +52,12 @@ void BM_MixPaired(benchmark::State& state) {
         const Search first = module_first ? ArraySearch__contains : baseline_contains;
         const Search second = module_first ? baseline_contains : ArraySearch__contains;
         const auto t0 = Clock::now();
-        runMix(first, batches);
+        ask(first, queries, rounds);
         const auto t1 = Clock::now();
-        runMix(second, batches);
+        ask(second, queries, rounds);
         const auto t2 = Clock::now();
-        const double a = std::chrono::duration<double, std::nano>(t1 - t0).count() / queries;
-        const double b = std::chrono::duration<double, std::nano>(t2 - t1).count() / queries;
+        const double a = std::chrono::duration<double, std::nano>(t1 - t0).count() / asked;
+        const double b = std::chrono::duration<double, std::nano>(t2 - t1).count() / asked;
         module_ns.push_back(module_first ? a : b);
         find_ns.push_back(module_first ? b : a);
         ratios.push_back(module_ns.back() / find_ns.back());
@@ -106,15 +91,12 @@ void BM_Add(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK_CAPTURE(BM_Contains, module_first, ArraySearch__contains, 0);
-BENCHMARK_CAPTURE(BM_Contains, find_first, baseline_contains, 0);
-BENCHMARK_CAPTURE(BM_Contains, module_middle, ArraySearch__contains, 5);
-BENCHMARK_CAPTURE(BM_Contains, find_middle, baseline_contains, 5);
-BENCHMARK_CAPTURE(BM_Contains, module_last, ArraySearch__contains, 9);
-BENCHMARK_CAPTURE(BM_Contains, find_last, baseline_contains, 9);
-BENCHMARK_CAPTURE(BM_Contains, module_miss, ArraySearch__contains, 10);
-BENCHMARK_CAPTURE(BM_Contains, find_miss, baseline_contains, 10);
-BENCHMARK(BM_MixPaired);
+BENCHMARK_CAPTURE(BM_Paired, first, Queries{0});
+BENCHMARK_CAPTURE(BM_Paired, middle, Queries{5});
+BENCHMARK_CAPTURE(BM_Paired, last, Queries{9});
+BENCHMARK_CAPTURE(BM_Paired, miss, Queries{10});
+// Hits at every position, and misses, in no simple order.
+BENCHMARK_CAPTURE(BM_Paired, mix, Queries{0, 9, 5, 10, 3, 7, -1, 1, 8, 100, 4, 6, 2, 42, 9, 0});
 BENCHMARK(BM_Get);
 BENCHMARK(BM_Add);
 
