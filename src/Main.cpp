@@ -1,5 +1,6 @@
 // Runs a fixed script against the array search module and prints its
 // eight-line transcript on standard output.
+#include <cinttypes>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -13,12 +14,13 @@ void printArray() {
     std::int32_t element = 0;
     std::int32_t i = 0;
     std::putchar('[');
+    // std::int32_t is int on some targets and long on others; PRId32 fits either.
     for (; i <= 8; ++i) {
         ArraySearch__get(i, &element);
-        std::printf("%d, ", element);
+        std::printf("%" PRId32 ", ", element);
     }
     ArraySearch__get(i, &element);
-    std::printf("%d]\n", element);
+    std::printf("%" PRId32 "]\n", element);
 }
 
 }  // namespace
@@ -36,7 +38,7 @@ int main() {
     for (const std::int32_t value : first_queries) {
         query = value;
         ArraySearch__contains(query, &answer);
-        std::printf("Contains %d? = %d\n", query, static_cast<int>(answer));
+        std::printf("Contains %" PRId32 "? = %d\n", query, static_cast<int>(answer));
     }
 
     ArraySearch__add(9, 100);
@@ -44,7 +46,7 @@ int main() {
 
     query = 9;
     ArraySearch__contains(query, &answer);
-    std::printf("Contains %d? = %d\n", query, static_cast<int>(answer));
+    std::printf("Contains %" PRId32 "? = %d\n", query, static_cast<int>(answer));
 
     // A failed write sets the stream's error flag, and so does a failed final
     // flush; either way the transcript is incomplete.

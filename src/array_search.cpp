@@ -3,6 +3,7 @@
 #include "array_search.h"
 
 #include <cassert>
+#include <cstdint>
 
 // Ask GCC and Clang to unroll the ten-step search completely; other compilers
 // get the plain loop.

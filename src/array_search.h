@@ -1,33 +1,47 @@
-// Array search module: a fixed table of ten signed 32-bit integers, with
-// operations to initialise it, read and overwrite one element, and test
-// whether a value occurs in it.
-//
-// Operations return nothing; a result comes back through the last parameter,
-// which the operation writes exactly once and never reads.
-//
-// An index must lie within 0 to 9 and an out-pointer must designate writable
-// storage of its type; these are the caller's obligations. A debug build
-// (NDEBUG not defined) stops with an assertion message when an index lies
-// outside 0 to 9; a release build makes no check, and such an index is then
-// undefined behaviour.
+/* Array search module: a fixed table of ten signed 32-bit integers, with
+ * operations to initialise it, read and overwrite one element, and test
+ * whether a value occurs in it. Usable from C99 and C++11 onwards.
+ *
+ * Operations return nothing; a result comes back through the last parameter,
+ * which the operation writes exactly once and never reads.
+ *
+ * An index must lie within 0 to 9 and an out-pointer must designate writable
+ * storage of its type; these are the caller's obligations. A debug build of
+ * the module (NDEBUG not defined) stops with an assertion message when an
+ * index lies outside 0 to 9; a release build makes no check, and such an index
+ * is then undefined behaviour. */
 #ifndef ARRAY_SEARCH_H
 #define ARRAY_SEARCH_H
 
-#include <cstdint>
+#include <stdint.h>
+#ifndef __cplusplus
+#include <stdbool.h>
+#endif
 
-// The truth value that ArraySearch__contains writes is one byte, 0 or 1.
-static_assert(sizeof(bool) == 1, "a truth value must be one byte");
+#include "array_search_export.h"
 
-// Sets position k of the table to k, for every k from 0 to 9.
-void ArraySearch__INITIALISATION();
+/* The truth value that ArraySearch__contains writes is one byte, 0 or 1; the
+ * array's size is negative, and the header fails to compile, otherwise. */
+typedef char ArraySearch_truth_value_is_one_byte[sizeof(bool) == 1 ? 1 : -1];
 
-// Writes the element at position index to *out.
-void ArraySearch__get(std::int32_t index, std::int32_t* out);
+#ifdef __cplusplus
+extern "C" {
+#endif
 
-// Overwrites the element at position index with value; other positions keep theirs.
-void ArraySearch__add(std::int32_t index, std::int32_t value);
+/* Sets position k of the table to k, for every k from 0 to 9. */
+ARRAY_SEARCH_EXPORT void ArraySearch__INITIALISATION(void);
 
-// Writes to *out whether some position of the table holds value.
-void ArraySearch__contains(std::int32_t value, bool* out);
+/* Writes the element at position index to *out. */
+ARRAY_SEARCH_EXPORT void ArraySearch__get(int32_t index, int32_t* out);
+
+/* Overwrites the element at position index with value; other positions keep theirs. */
+ARRAY_SEARCH_EXPORT void ArraySearch__add(int32_t index, int32_t value);
+
+/* Writes to *out whether some position of the table holds value. */
+ARRAY_SEARCH_EXPORT void ArraySearch__contains(int32_t value, bool* out);
+
+#ifdef __cplusplus
+}
+#endif
 
 #endif
