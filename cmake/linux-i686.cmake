@@ -1,4 +1,4 @@
-# Builds 32-bit x86 Linux programs with the host compiler (g++-multilib).
+# Builds 32-bit x86 Linux programs with the host compiler (Debian: g++-12-multilib, linux-libc-dev:i386).
 set(CMAKE_C_FLAGS_INIT "-m32")
 set(CMAKE_CXX_FLAGS_INIT "-m32")
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-m32")
