@@ -1,0 +1,18 @@
+# Cross-compiles for a bare Cortex-M3 with arm-none-eabi-gcc and newlib, and
+# runs what it builds on qemu's MPS2 AN385 board, whose programs talk to the
+# host through semihosting: standard output, and the exit status.
+set(CMAKE_SYSTEM_NAME Generic)
+set(CMAKE_SYSTEM_PROCESSOR arm)
+set(CMAKE_C_COMPILER arm-none-eabi-gcc)
+set(CMAKE_CXX_COMPILER arm-none-eabi-g++)
+# Without start-up code a test program cannot link; libraries need none.
+set(CMAKE_TRY_COMPILE_TARGET_TYPE STATIC_LIBRARY)
+
+# -fstack-usage writes each unit's stack use beside its object (.su).
+set(CMAKE_C_FLAGS_INIT "-mcpu=cortex-m3 -mthumb -fstack-usage")
+set(CMAKE_CXX_FLAGS_INIT "-mcpu=cortex-m3 -mthumb -fstack-usage -fno-exceptions -fno-rtti")
+set(CMAKE_EXE_LINKER_FLAGS_INIT "-mcpu=cortex-m3 -mthumb")
+
+set(CMAKE_CROSSCOMPILING_EMULATOR
+    qemu-system-arm -M mps2-an385 -cpu cortex-m3 -nographic -monitor none -serial none
+    -semihosting-config enable=on,target=native -kernel)
