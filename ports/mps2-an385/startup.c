@@ -51,8 +51,7 @@ __attribute__((section(".vectors"), used)) static const vector vectors[16] = {
 
 /* newlib's exit calls this after running the destructors; there are none. */
 void _fini(void);
-void _fini(void) {
-}
+void _fini(void) {}
 
 /* Copies initialised data from flash to RAM, zeroes the rest, opens the
  * semihosting streams and exits with main's result. */
