@@ -7,7 +7,7 @@
 
 /* Reports a wrong answer; returns 1 so that the caller can count it. */
 static int wrong(const char* what) {
-    fprintf(stderr, "example.c: wrong answer: %s\n", what);
+    (void)fprintf(stderr, "example.c: wrong answer: %s\n", what);
     return 1;
 }
 

@@ -13,7 +13,7 @@ int failures = 0;
 // Counts a wrong answer and names it on standard error.
 void expect(bool right, const char* what) {
     if (!right) {
-        std::fprintf(stderr, "example.cpp: wrong answer: %s\n", what);
+        (void)std::fprintf(stderr, "example.cpp: wrong answer: %s\n", what);
         ++failures;
     }
 }

@@ -1,6 +1,7 @@
 /* Start-up for the MPS2 AN385 board (Cortex-M3): the vector table, and the
  * reset routine that sets up memory and semihosting, runs main and exits with
  * its result. */
+#include <stddef.h>
 #include <stdint.h>
 #include <stdlib.h>
 
@@ -25,7 +26,9 @@ static void halt(void) {
 
 /* An entry of the vector table: the initial stack pointer, or a handler. */
 typedef union {
+    /* cppcheck-suppress unusedStructMember ; set by the designated initialisers below */
     uint32_t* stack;
+    /* cppcheck-suppress unusedStructMember ; set by the designated initialisers below */
     void (*handler)(void);
 } vector;
 
@@ -53,15 +56,22 @@ __attribute__((section(".vectors"), used)) static const vector vectors[16] = {
 void _fini(void);
 void _fini(void) {}
 
+/* The number of words from begin up to end, two bounds from the linker script;
+ * they are not parts of one C object, so they are compared as addresses. */
+static size_t words(const uint32_t* begin, const uint32_t* end) {
+    return (size_t)((uintptr_t)end - (uintptr_t)begin) / sizeof(uint32_t);
+}
+
 /* Copies initialised data from flash to RAM, zeroes the rest, opens the
  * semihosting streams and exits with main's result. */
 void reset(void) {
-    const uint32_t* from = __data_load;
-    for (uint32_t* to = __data_start; to < __data_end; ++to, ++from) {
-        *to = *from;
+    const size_t data = words(__data_start, __data_end);
+    for (size_t i = 0; i < data; ++i) {
+        __data_start[i] = __data_load[i];
     }
-    for (uint32_t* to = __bss_start__; to < __bss_end__; ++to) {
-        *to = 0;
+    const size_t bss = words(__bss_start__, __bss_end__);
+    for (size_t i = 0; i < bss; ++i) {
+        __bss_start__[i] = 0;
     }
     initialise_monitor_handles();
     exit(main());
