@@ -55,7 +55,6 @@ set(CPACK_PACKAGE_DESCRIPTION
     "prints its transcript. The package also holds the module's C and C++\n"
     "header, library, CMake package and pkg-config file.")
 string(JOIN "" CPACK_PACKAGE_DESCRIPTION ${CPACK_PACKAGE_DESCRIPTION})
-set(CPACK_RESOURCE_FILE_README ${PROJECT_SOURCE_DIR}/README.md)
 if(WIN32)
     set(CPACK_GENERATOR ZIP)
 else()
