@@ -1,7 +1,8 @@
 # Runs PROGRAM under one launch condition and checks what it does.
 #
 #   PROGRAM    the executable
-#   EMULATOR   optional launcher placed before it (wine for a Windows build)
+#   EMULATOR   optional launcher placed before it (wine, qemu-user or
+#              qemu-system-arm for a cross build)
 #   EXPECTED   the transcript, with one-byte newlines
 #   CRLF       ON when each newline must arrive as CR LF
 #   CONDITION  plain, args, empty-env, stdin-closed: the transcript exactly,
