@@ -79,6 +79,8 @@ TEST(ArraySearch, WritesThenReadsAndSearches) {
         for (const auto& [value, expected] : s.queries) {
             EXPECT_EQ(contains(value), expected) << "value " << value;
         }
+        // A search never changes the table.
+        EXPECT_EQ(readTable(), s.table) << "after the queries";
     }
 }
 

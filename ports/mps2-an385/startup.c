@@ -14,6 +14,7 @@ extern uint32_t __bss_end__[];
 extern uint32_t __stack_top[];
 
 extern void initialise_monitor_handles(void);
+extern void __libc_init_array(void);
 extern int main(void);
 
 void reset(void);
@@ -52,7 +53,11 @@ __attribute__((section(".vectors"), used)) static const vector vectors[16] = {
     {.handler = halt}, /* SysTick */
 };
 
-/* newlib's exit calls this after running the destructors; there are none. */
+/* newlib calls these around the constructors and destructors in .init_array
+ * and .fini_array; the C runtime files that would define them are left out
+ * (-nostartfiles), and there is nothing else to run. */
+void _init(void);
+void _init(void) {}
 void _fini(void);
 void _fini(void) {}
 
@@ -63,7 +68,7 @@ static size_t words(const uint32_t* begin, const uint32_t* end) {
 }
 
 /* Copies initialised data from flash to RAM, zeroes the rest, opens the
- * semihosting streams and exits with main's result. */
+ * semihosting streams, runs the constructors and exits with main's result. */
 void reset(void) {
     const size_t data = words(__data_start, __data_end);
     for (size_t i = 0; i < data; ++i) {
@@ -74,5 +79,6 @@ void reset(void) {
         __bss_start__[i] = 0;
     }
     initialise_monitor_handles();
+    __libc_init_array();
     exit(main());
 }

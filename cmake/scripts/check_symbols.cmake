@@ -1,0 +1,109 @@
+# Checks the names that a build defines, exports or imports, with the target's
+# own nm or objdump. Fails, naming what is missing and what is unexpected,
+# unless the names are exactly EXPECTED (in any order).
+#
+#   KIND      object      strong global symbols that the object files define
+#                         (nm); weak ones, such as a sanitizer's type
+#                         information, do not count
+#             elf-library the dynamic symbol table of a shared library (nm -D)
+#             elf-soname  the SONAME of a shared library (readelf -d)
+#             pe-exports  the export table of a DLL (objdump -p)
+#             pe-imports  the DLLs that each file imports (objdump -p)
+#   TOOL      that nm, readelf or objdump
+#   FILES     the files, a list; pe-imports checks each file on its own
+#   EXPECTED  the names, separated by blanks
+#   PREFIX    what the C compiler puts before every name (_ on 32-bit Windows)
+cmake_minimum_required(VERSION 3.25)
+
+foreach(var IN ITEMS KIND TOOL FILES EXPECTED)
+    if(NOT DEFINED ${var})
+        message(FATAL_ERROR "check_symbols: ${var} is not set")
+    endif()
+endforeach()
+
+separate_arguments(EXPECTED)
+
+# Runs the tool with the given arguments and leaves its output in `output`.
+function(run_tool)
+    execute_process(COMMAND ${TOOL} ${ARGN} OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE status)
+    if(NOT status EQUAL 0)
+        message(FATAL_ERROR "check_symbols: ${TOOL} ${ARGN} failed (${status}):\n${err}")
+    endif()
+    set(output "${out}" PARENT_SCOPE)
+endfunction()
+
+# Compares the list in `names` with EXPECTED; WHAT says whose names they are.
+function(compare what)
+    list(SORT names)
+    list(REMOVE_DUPLICATES names)
+    set(expected ${EXPECTED})
+    list(SORT expected)
+    if(names STREQUAL expected)
+        list(LENGTH names count)
+        message(STATUS "${what}: the ${count} expected names")
+        return()
+    endif()
+    set(unexpected ${names})
+    list(REMOVE_ITEM unexpected ${expected})
+    set(missing ${expected})
+    if(names)
+        list(REMOVE_ITEM missing ${names})
+    endif()
+    list(LENGTH names count)
+    list(JOIN unexpected " " unexpected)
+    list(JOIN missing " " missing)
+    message(FATAL_ERROR "${what}: ${count} names, expected exactly: ${EXPECTED}\n"
+        "  unexpected: ${unexpected}\n  missing: ${missing}")
+endfunction()
+
+# Lines of nm: "[value] type name"; strong global definitions have an upper-case
+# type other than U (undefined), V and W (weak).
+function(nm_names)
+    run_tool(${ARGN})
+    string(REPLACE "\n" ";" lines "${output}")
+    set(found "")
+    foreach(line IN LISTS lines)
+        if(line MATCHES "^[0-9a-fA-F]* *([A-TX-Z]) (.+)$" AND NOT CMAKE_MATCH_1 STREQUAL "U")
+            set(name "${CMAKE_MATCH_2}")
+            if(PREFIX)
+                string(REGEX REPLACE "^${PREFIX}" "" name "${name}")
+            endif()
+            list(APPEND found "${name}")
+        endif()
+    endforeach()
+    set(names ${found} PARENT_SCOPE)
+endfunction()
+
+if(KIND STREQUAL "object")
+    nm_names(--defined-only -g ${FILES})
+    compare("the module's objects define")
+elseif(KIND STREQUAL "elf-library")
+    nm_names(-D --defined-only ${FILES})
+    compare("${FILES} exports")
+elseif(KIND STREQUAL "elf-soname")
+    run_tool(-d ${FILES})
+    string(REGEX MATCHALL "Library soname: \\[[^]\n]*\\]" names "${output}")
+    list(TRANSFORM names REPLACE "^Library soname: \\[(.*)\\]$" "\\1")
+    compare("${FILES} has the SONAME")
+elseif(KIND STREQUAL "pe-exports")
+    run_tool(-p ${FILES})
+    # The names follow the line "[Ordinal/Name Pointer] Table", up to a blank line.
+    string(REGEX MATCH "\\[Ordinal/Name Pointer\\] Table[^\n]*\n(([^\n]+\n)*)" table "${output}")
+    string(REGEX MATCHALL "[^ \t\n]+\n" names "${CMAKE_MATCH_1}")
+    string(REPLACE "\n" "" names "${names}")
+    compare("${FILES} exports")
+elseif(KIND STREQUAL "pe-imports")
+    foreach(file IN LISTS FILES)
+        run_tool(-p ${file})
+        string(REGEX MATCHALL "DLL Name: [^\n]+" lines "${output}")
+        set(names "")
+        foreach(line IN LISTS lines)
+            string(REGEX REPLACE "^DLL Name: " "" name "${line}")
+            string(TOLOWER "${name}" name)
+            list(APPEND names "${name}")
+        endforeach()
+        compare("${file} imports")
+    endforeach()
+else()
+    message(FATAL_ERROR "check_symbols: unknown KIND '${KIND}'")
+endif()

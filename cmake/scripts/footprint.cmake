@@ -1,0 +1,85 @@
+# The module's footprint on a board: the code and RAM bytes of its object, and
+# the stack that each operation uses, from the .su file that -fstack-usage
+# writes beside the object. INPUTS is a file, written by the board's build, that
+# sets SIZE (the target's size tool), OBJECT (the module's object) and PROGRAM
+# (the whole program).
+#
+#   MODE  check  fails unless code <= BUDGET_TEXT bytes, .data == BUDGET_DATA,
+#                .bss == BUDGET_BSS, and every one of the four operations uses
+#                at most BUDGET_STACK bytes of static stack
+#         print  prints the figures as Markdown tables
+cmake_minimum_required(VERSION 3.25)
+include(${INPUTS})
+
+# Sets <prefix>_text, _data and _bss to the figures that SIZE gives for file.
+function(sizes prefix file)
+    execute_process(COMMAND ${SIZE} ${file} OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE status)
+    if(NOT status EQUAL 0 OR NOT out MATCHES "\n *([0-9]+)[ \t]+([0-9]+)[ \t]+([0-9]+)")
+        message(FATAL_ERROR "footprint: ${SIZE} ${file} gave no figures (${status}):\n${out}${err}")
+    endif()
+    set(${prefix}_text ${CMAKE_MATCH_1} PARENT_SCOPE)
+    set(${prefix}_data ${CMAKE_MATCH_2} PARENT_SCOPE)
+    set(${prefix}_bss ${CMAKE_MATCH_3} PARENT_SCOPE)
+endfunction()
+
+sizes(module ${OBJECT})
+sizes(program ${PROGRAM})
+
+# Lines of a .su file: "file:line:column:signature<TAB>bytes<TAB>kind".
+string(REGEX REPLACE "\\.[^./]+$" ".su" usage_file "${OBJECT}")
+file(STRINGS ${usage_file} usage)
+set(operations "")
+foreach(line IN LISTS usage)
+    if(line MATCHES "(ArraySearch__[A-Za-z]+)[^\t]*\t([0-9]+)\t([a-z,]+)")
+        list(APPEND operations ${CMAKE_MATCH_1})
+        set(stack_${CMAKE_MATCH_1} ${CMAKE_MATCH_2})
+        set(kind_${CMAKE_MATCH_1} ${CMAKE_MATCH_3})
+    endif()
+endforeach()
+list(LENGTH operations count)
+if(NOT count EQUAL 4)
+    message(FATAL_ERROR "footprint: expected the four operations in ${usage_file}, found: ${operations}")
+endif()
+
+if(MODE STREQUAL "print")
+    string(JOIN "\n" table
+        "| module | code (.text) | initialised RAM (.data) | zeroed RAM (.bss) |"
+        "|---|---:|---:|---:|"
+        "| `array_search.cpp` | ${module_text} | ${module_data} | ${module_bss} |"
+        ""
+        "| operation | stack bytes |"
+        "|---|---:|")
+    foreach(operation IN LISTS operations)
+        string(APPEND table "\n| `${operation}` | ${stack_${operation}} (${kind_${operation}}) |")
+    endforeach()
+    string(APPEND table "\n\n"
+        "| whole program | code and read-only data | initialised RAM | zeroed RAM |\n"
+        "|---|---:|---:|---:|\n"
+        "| `array_search_demo` | ${program_text} | ${program_data} | ${program_bss} |")
+    execute_process(COMMAND ${CMAKE_COMMAND} -E echo "${table}")
+    return()
+elseif(NOT MODE STREQUAL "check")
+    message(FATAL_ERROR "footprint: unknown MODE '${MODE}'")
+endif()
+
+set(failures "")
+if(module_text GREATER BUDGET_TEXT)
+    string(APPEND failures "code is ${module_text} bytes, over the budget of ${BUDGET_TEXT}\n")
+endif()
+if(NOT module_data EQUAL BUDGET_DATA)
+    string(APPEND failures ".data is ${module_data} bytes, expected ${BUDGET_DATA}\n")
+endif()
+if(NOT module_bss EQUAL BUDGET_BSS)
+    string(APPEND failures ".bss is ${module_bss} bytes, expected ${BUDGET_BSS}\n")
+endif()
+foreach(operation IN LISTS operations)
+    if(stack_${operation} GREATER BUDGET_STACK OR NOT kind_${operation} STREQUAL "static")
+        string(APPEND failures "${operation} uses ${stack_${operation}} bytes of stack"
+            " (${kind_${operation}}), over the budget of ${BUDGET_STACK} (static)\n")
+    endif()
+endforeach()
+if(failures)
+    message(FATAL_ERROR "footprint of ${OBJECT}:\n${failures}")
+endif()
+message(STATUS "footprint within budget: code ${module_text} of ${BUDGET_TEXT}, .data ${module_data},"
+    " .bss ${module_bss}, stack at most ${BUDGET_STACK} an operation")
