@@ -8,6 +8,4 @@ const int initialised_at_start_up = seed + 1;
 
 }  // namespace
 
-int main() {
-    return initialised_at_start_up == 43 ? 0 : 1;
-}
+int main() { return initialised_at_start_up == 43 ? 0 : 1; }
