@@ -4,7 +4,9 @@
 #
 #   KIND      object      strong global symbols that the object files define
 #                         (nm); weak ones, such as a sanitizer's type
-#                         information, do not count
+#                         information, do not count, nor does the hidden helper
+#                         that 32-bit x86 position-independent code defines in
+#                         every object that needs it (__x86.get_pc_thunk.*)
 #             elf-library the dynamic symbol table of a shared library (nm -D)
 #             elf-soname  the SONAME of a shared library (readelf -d)
 #             pe-exports  the export table of a DLL (objdump -p)
@@ -52,7 +54,8 @@ function(compare what)
     list(LENGTH names count)
     list(JOIN unexpected " " unexpected)
     list(JOIN missing " " missing)
-    message(FATAL_ERROR "${what}: ${count} names, expected exactly: ${EXPECTED}\n"
+    list(JOIN expected " " expected)
+    message(FATAL_ERROR "${what}: ${count} names, expected exactly: ${expected}\n"
         "  unexpected: ${unexpected}\n  missing: ${missing}")
 endfunction()
 
@@ -63,8 +66,11 @@ function(nm_names)
     string(REPLACE "\n" ";" lines "${output}")
     set(found "")
     foreach(line IN LISTS lines)
-        if(line MATCHES "^[0-9a-fA-F]* *([A-TX-Z]) (.+)$" AND NOT CMAKE_MATCH_1 STREQUAL "U")
-            set(name "${CMAKE_MATCH_2}")
+        if(NOT line MATCHES "^[0-9a-fA-F]* *([A-TX-Z]) (.+)$" OR CMAKE_MATCH_1 STREQUAL "U")
+            continue()
+        endif()
+        set(name "${CMAKE_MATCH_2}")
+        if(NOT name MATCHES "^__x86\\.get_pc_thunk\\.")
             if(PREFIX)
                 string(REGEX REPLACE "^${PREFIX}" "" name "${name}")
             endif()
