@@ -1,47 +1,80 @@
-// The table and the four operations on it. Until ArraySearch__INITIALISATION
-// runs, the table holds zeros, as all static storage does.
+/* The table and the four operations on it. Until ArraySearch__INITIALISATION
+ * runs, the table holds zeros, as all static storage does.
+ *
+ * Written in the common subset of C99 and C++, so that a C prover reads this
+ * very file. Each operation carries its contract in ACSL (the comments that
+ * start with an at sign), which proof/ proves with Frama-C's WP; compilers see
+ * only comments. */
 #include "array_search.h"
 
-#include <cassert>
-#include <cstdint>
+#include <assert.h>
+#include <stdint.h>
 
-// Ask GCC and Clang to unroll the ten-step search completely; other compilers
-// get the plain loop.
-#if defined(__GNUC__)
+/* Ask GCC 8 and later, and Clang, to unroll the ten-step search completely;
+ * other compilers get the plain loop. */
+#if defined(__clang__) || (defined(__GNUC__) && __GNUC__ >= 8)
 #define ARRAY_SEARCH_UNROLL _Pragma("GCC unroll 10")
 #else
 #define ARRAY_SEARCH_UNROLL
 #endif
 
-namespace {
+enum { last_index = 9 };
 
-constexpr std::int32_t last_index = 9;
+static int32_t ArraySearch__aa[last_index + 1];
 
-std::int32_t ArraySearch__aa[last_index + 1];
-
-}  // namespace
-
-void ArraySearch__INITIALISATION() {
-    for (std::int32_t i = 0; i <= last_index; ++i) {
+/*@ assigns ArraySearch__aa[0 .. 9];
+    ensures initialised: \forall integer k; 0 <= k <= 9 ==> ArraySearch__aa[k] == k;
+*/
+void ArraySearch__INITIALISATION(void) {
+    /*@ loop invariant 0 <= i <= last_index + 1;
+        loop invariant \forall integer k; 0 <= k < i ==> ArraySearch__aa[k] == k;
+        loop assigns i, ArraySearch__aa[0 .. 9];
+        loop variant last_index - i;
+    */
+    for (int32_t i = 0; i <= last_index; ++i) {
         ArraySearch__aa[i] = i;
     }
 }
 
-void ArraySearch__get(std::int32_t index, std::int32_t* out) {
+/*@ requires in_table: 0 <= index <= 9;
+    requires valid_out: \valid(out);
+    requires \separated(out, ArraySearch__aa + (..));
+    assigns *out;
+    ensures read: *out == ArraySearch__aa[index];
+*/
+void ArraySearch__get(int32_t index, int32_t* out) {
     assert(index >= 0 && index <= last_index && "index outside the table");
     *out = ArraySearch__aa[index];
 }
 
-void ArraySearch__add(std::int32_t index, std::int32_t value) {
+/*@ requires in_table: 0 <= index <= 9;
+    assigns ArraySearch__aa[index];
+    ensures written: ArraySearch__aa[index] == value;
+    ensures others_kept: \forall integer k; 0 <= k <= 9 && k != index ==>
+        ArraySearch__aa[k] == \old(ArraySearch__aa[k]);
+*/
+void ArraySearch__add(int32_t index, int32_t value) {
     assert(index >= 0 && index <= last_index && "index outside the table");
     ArraySearch__aa[index] = value;
 }
 
-void ArraySearch__contains(std::int32_t value, bool* out) {
-    // Read ascending positions and stop right after the first match.
+/*@ requires valid_out: \valid(out);
+    requires \separated(out, ArraySearch__aa + (..));
+    assigns *out;
+    ensures found: *out == 1 <==> (\exists integer k; 0 <= k <= 9 && ArraySearch__aa[k] == value);
+    ensures truth_value: *out == 0 || *out == 1;
+*/
+void ArraySearch__contains(int32_t value, bool* out) {
+    /* Read ascending positions and stop right after the first match. */
     bool found = false;
     ARRAY_SEARCH_UNROLL
-    for (std::int32_t i = 0; i <= last_index; ++i) {
+    /*@ loop invariant 0 <= i <= last_index + 1;
+        loop invariant !found;
+        loop invariant \forall integer k; 0 <= k < i ==> ArraySearch__aa[k] != value;
+        loop assigns i, found;
+        loop variant last_index - i;
+    */
+    for (int32_t i = 0; i <= last_index; ++i) {
         if (ArraySearch__aa[i] == value) {
             found = true;
             break;
