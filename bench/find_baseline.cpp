@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 the array_search authors
+// SPDX-License-Identifier: MIT
 #include "find_baseline.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+/* SPDX-FileCopyrightText: 2026 the array_search authors
+ * SPDX-License-Identifier: MIT */
 // The search a user would write with std::find, over a table of its own, for
 // comparison with the module's.
 #ifndef FIND_BASELINE_H

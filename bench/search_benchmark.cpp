@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 the array_search authors
+// SPDX-License-Identifier: MIT
 // Times the module's search against std::find over the same ten values, and
 // the module's element read and write. Both searches live in units of their
 // own, built with the same flags, so neither is inlined here.

@@ -1,3 +1,5 @@
+/* SPDX-FileCopyrightText: 2026 the array_search authors
+ * SPDX-License-Identifier: MIT */
 /* The floor for the whole program: the same transcript in one write call. */
 #include <unistd.h>
 

@@ -1,24 +1,30 @@
+# SPDX-FileCopyrightText: 2026 the array_search authors
+# SPDX-License-Identifier: MIT
 # Installs the module as a CMake package and a pkg-config file, the program as
-# a command, and packs them with CPack: a .tar.gz and a .deb, or a .zip for
-# Windows.
+# a command with its manual page, and packs them with CPack: a Debian package
+# for each of the two components and a source archive, or a .tar.gz for any
+# prefix, or a .zip for Windows. The components carry our name, so that a parent project's own
+# components take none of our files:
+#   ArraySearch_Runtime      the program and, in a shared build, the library
+#   ArraySearch_Development  the header, the static library or the namelink,
+#                            the CMake package and the .pc
 include(GNUInstallDirs)
 include(CMakePackageConfigHelpers)
 
+set(runtime ArraySearch_Runtime)
+set(development ArraySearch_Development)
 set(package_dir ${CMAKE_INSTALL_LIBDIR}/cmake/ArraySearch)
 
 install(TARGETS array_search EXPORT ArraySearchTargets
-    RUNTIME COMPONENT Runtime
-    LIBRARY COMPONENT Runtime NAMELINK_COMPONENT Development
-    ARCHIVE COMPONENT Development
-    FILE_SET HEADERS COMPONENT Development)
-if(TARGET array_search_demo)
-    install(TARGETS array_search_demo RUNTIME COMPONENT Runtime)
-endif()
+    RUNTIME COMPONENT ${runtime}
+    LIBRARY COMPONENT ${runtime} NAMELINK_COMPONENT ${development}
+    ARCHIVE COMPONENT ${development}
+    FILE_SET HEADERS COMPONENT ${development})
 
 install(EXPORT ArraySearchTargets
     NAMESPACE ArraySearch::
     DESTINATION ${package_dir}
-    COMPONENT Development)
+    COMPONENT ${development})
 configure_package_config_file(cmake/ArraySearchConfig.cmake.in
     ${PROJECT_BINARY_DIR}/ArraySearchConfig.cmake
     INSTALL_DESTINATION ${package_dir})
@@ -28,40 +34,113 @@ install(FILES
     ${PROJECT_BINARY_DIR}/ArraySearchConfig.cmake
     ${PROJECT_BINARY_DIR}/ArraySearchConfigVersion.cmake
     DESTINATION ${package_dir}
-    COMPONENT Development)
+    COMPONENT ${development})
 
-# The .pc finds the prefix from its own place, so it stays right wherever the
-# tree is installed.
-set(pc_prefix /prefix)
-cmake_path(RELATIVE_PATH pc_prefix BASE_DIRECTORY /prefix/${CMAKE_INSTALL_LIBDIR}/pkgconfig)
+# The .pc finds the prefix from its own place, so that it stays right wherever
+# the tree is installed, and names a directory given as an absolute path as it
+# is. Installed under /usr, it names /usr plainly, as Debian's tools expect.
+if(CMAKE_INSTALL_PREFIX STREQUAL "/usr")
+    set(pc_prefix /usr)
+else()
+    set(pc_prefix /prefix)
+    cmake_path(RELATIVE_PATH pc_prefix BASE_DIRECTORY /prefix/${CMAKE_INSTALL_LIBDIR}/pkgconfig)
+    set(pc_prefix "\${pcfiledir}/${pc_prefix}")
+endif()
+foreach(dir IN ITEMS INCLUDEDIR LIBDIR)
+    if(IS_ABSOLUTE "${CMAKE_INSTALL_${dir}}")
+        set(pc_${dir} "${CMAKE_INSTALL_${dir}}")
+    else()
+        set(pc_${dir} "\${prefix}/${CMAKE_INSTALL_${dir}}")
+    endif()
+endforeach()
 configure_file(cmake/array_search.pc.in ${PROJECT_BINARY_DIR}/array_search.pc @ONLY)
 install(FILES ${PROJECT_BINARY_DIR}/array_search.pc
     DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig
-    COMPONENT Development)
+    COMPONENT ${development})
 
 if(NOT PROJECT_IS_TOP_LEVEL)
     return()
 endif()
 
+# The program, its manual page and, in a shared build, a run path to the
+# library relative to itself, so that it starts wherever the prefix is moved.
+install(TARGETS array_search_demo RUNTIME COMPONENT ${runtime})
+if(BUILD_SHARED_LIBS AND CMAKE_EXECUTABLE_FORMAT STREQUAL "ELF")
+    cmake_path(RELATIVE_PATH CMAKE_INSTALL_FULL_LIBDIR BASE_DIRECTORY ${CMAKE_INSTALL_FULL_BINDIR}
+        OUTPUT_VARIABLE libdir_from_bindir)
+    set_target_properties(array_search_demo PROPERTIES INSTALL_RPATH "$ORIGIN/${libdir_from_bindir}")
+endif()
+
 set(ARRAY_SEARCH_MAINTAINER "array_search maintainers <maintainers@array-search.invalid>"
     CACHE STRING "Maintainer named in the packages")
-# Debian package names take no underscore.
+# The packages' own documents: copyright and changelog, in Debian's formats,
+# in each package's documentation directory, and the manual page; gzip -n
+# leaves the time and name out, so that they come out the same every time.
+if(NOT WIN32)
+    find_program(GZIP gzip REQUIRED)
+    set(packages array-search libarray-search-dev)
+    set(doc_components ${runtime} ${development})
+    include(cmake/debian_docs.cmake)
+    add_custom_command(OUTPUT array_search_demo.1.gz
+        COMMAND ${GZIP} -9nc ${PROJECT_SOURCE_DIR}/man/array_search_demo.1 > array_search_demo.1.gz
+        DEPENDS man/array_search_demo.1 VERBATIM)
+    add_custom_target(manual ALL DEPENDS array_search_demo.1.gz)
+    install(FILES ${PROJECT_BINARY_DIR}/array_search_demo.1.gz
+        DESTINATION ${CMAKE_INSTALL_MANDIR}/man1 COMPONENT ${runtime})
+endif()
+
 set(CPACK_PACKAGE_NAME array-search)
-set(CPACK_PACKAGE_VENDOR "array_search")
+set(CPACK_PACKAGE_VENDOR "the array_search authors")
 set(CPACK_PACKAGE_CONTACT "${ARRAY_SEARCH_MAINTAINER}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
-set(CPACK_PACKAGE_DESCRIPTION
-    "The array_search_demo program runs a fixed script against the module and\n"
-    "prints its transcript. The package also holds the module's C and C++\n"
-    "header, library, CMake package and pkg-config file.")
-string(JOIN "" CPACK_PACKAGE_DESCRIPTION ${CPACK_PACKAGE_DESCRIPTION})
+set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
+set(CPACK_STRIP_FILES ON)
+# Every file's time is the release date (or SOURCE_DATE_EPOCH), and a .zip's
+# local time is taken in UTC, so that two builds pack the same bytes.
+set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_SOURCE_DIR}/cmake/cpack_config.cmake)
+set(CPACK_ARRAY_SEARCH_RELEASE_DATE ${ARRAY_SEARCH_RELEASE_DATE})
+# The library directory is fixed when the build is configured: Debian's
+# multiarch one for the Debian packages under /usr, a plain lib/ for a tarball
+# that unpacks anywhere, so each has a build of its own.
+set(ARRAY_SEARCH_TARBALL OFF CACHE BOOL "Pack a .tar.gz for any prefix instead of the Debian packages")
 if(WIN32)
     set(CPACK_GENERATOR ZIP)
+elseif(ARRAY_SEARCH_TARBALL)
+    set(CPACK_GENERATOR TGZ)
 else()
-    set(CPACK_GENERATOR TGZ DEB)
+    set(CPACK_GENERATOR DEB)
 endif()
+set(CPACK_ARCHIVE_COMPONENT_INSTALL OFF)
+
+# One Debian package a component, named the Debian way.
+set(CPACK_DEB_COMPONENT_INSTALL ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-set(CPACK_DEBIAN_PACKAGE_SECTION devel)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS ON)
+set(CPACK_DEBIAN_ARRAYSEARCH_RUNTIME_PACKAGE_NAME array-search)
+set(CPACK_DEBIAN_ARRAYSEARCH_RUNTIME_PACKAGE_SECTION utils)
+# The first line is the synopsis; CPack indents the rest, whose lines must
+# stay within 80 columns.
+string(JOIN "\n" CPACK_DEBIAN_ARRAYSEARCH_RUNTIME_DESCRIPTION
+    "demonstration of a fixed table of ten 32-bit integers"
+    "The array_search_demo program runs a fixed script against the array"
+    "search module: it initialises the module's table of ten integers, prints"
+    "it, asks whether four values occur, overwrites one position, asks again,"
+    "and prints the eight-line transcript of what it did.")
+set(CPACK_DEBIAN_ARRAYSEARCH_DEVELOPMENT_PACKAGE_NAME libarray-search-dev)
+set(CPACK_DEBIAN_ARRAYSEARCH_DEVELOPMENT_PACKAGE_SECTION libdevel)
+string(JOIN "\n" CPACK_DEBIAN_ARRAYSEARCH_DEVELOPMENT_DESCRIPTION
+    "fixed table of ten 32-bit integers - development files"
+    "The array search module keeps a fixed table of ten signed 32-bit integers"
+    "and offers four operations on it: initialise it, read one element,"
+    "overwrite one element, and test whether a value occurs. It allocates"
+    "nothing and keeps its whole state in 40 bytes."
+    ""
+    "This package holds the C and C++ header, the static library, the CMake"
+    "package ArraySearch and the pkg-config file array_search.")
+
+# The source archive holds the files of the source tree that git would track:
+# no build tree, no git metadata.
+set(CPACK_SOURCE_GENERATOR TGZ)
+set(CPACK_SOURCE_PACKAGE_FILE_NAME ${CPACK_PACKAGE_NAME}-${PROJECT_VERSION})
+set(CPACK_SOURCE_IGNORE_FILES "/\\\\.git/" "/\\\\.git$" "/build/" "/CMakeUserPresets\\\\.json$")
 include(CPack)

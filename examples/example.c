@@ -1,3 +1,5 @@
+/* SPDX-FileCopyrightText: 2026 the array_search authors
+ * SPDX-License-Identifier: MIT */
 /* Uses every operation of the array search module from C; exits 1, naming each
  * wrong answer on standard error, if the module gives one. */
 #include <array_search.h>

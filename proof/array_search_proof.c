@@ -1,3 +1,5 @@
+/* SPDX-FileCopyrightText: 2026 the array_search authors
+ * SPDX-License-Identifier: MIT */
 /* What a caller of the module relies on across calls, proved from the
  * operations' contracts. This unit includes the module's own source, the file
  * the compilers build, so that the proof is about that text. */

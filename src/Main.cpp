@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 the array_search authors
+// SPDX-License-Identifier: MIT
 // Runs a fixed script against the array search module and prints its
 // eight-line transcript on standard output.
 #include <cinttypes>

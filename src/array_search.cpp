@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 the array_search authors
+// SPDX-License-Identifier: MIT
 /* The table and the four operations on it. Until ArraySearch__INITIALISATION
  * runs, the table holds zeros, as all static storage does.
  *

@@ -1,3 +1,5 @@
+/* SPDX-FileCopyrightText: 2026 the array_search authors
+ * SPDX-License-Identifier: MIT */
 /* Array search module: a fixed table of ten signed 32-bit integers, with
  * operations to initialise it, read and overwrite one element, and test
  * whether a value occurs in it. Usable from C99 and C++11 onwards.
@@ -9,7 +11,12 @@
  * storage of its type; these are the caller's obligations. A debug build of
  * the module (NDEBUG not defined) stops with an assertion message when an
  * index lies outside 0 to 9; a release build makes no check, and such an index
- * is then undefined behaviour. */
+ * is then undefined behaviour.
+ *
+ * The table is one object shared by the whole program, and no operation takes
+ * a lock. Calls from several threads, or from an interrupt handler and the main
+ * loop, need the caller's own serialisation: a mutex, or interrupts masked
+ * around the calls. */
 #ifndef ARRAY_SEARCH_H
 #define ARRAY_SEARCH_H
 
@@ -18,7 +25,17 @@
 #include <stdbool.h>
 #endif
 
+/* A build of the module through CMake generates array_search_export.h, which
+ * marks the operations for export from a shared library. A copy of the two
+ * source files built on its own has no such header and needs no marking. */
+#if defined(__has_include)
+#if __has_include("array_search_export.h")
 #include "array_search_export.h"
+#endif
+#endif
+#ifndef ARRAY_SEARCH_EXPORT
+#define ARRAY_SEARCH_EXPORT
+#endif
 
 /* The truth value that ArraySearch__contains writes is one byte, 0 or 1; the
  * array's size is negative, and the header fails to compile, otherwise. */

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 the array_search authors
+// SPDX-License-Identifier: MIT
 // Behaviour of the array search module on an initialised table.
 #include "array_search.h"
 

@@ -1,3 +1,5 @@
+/* SPDX-FileCopyrightText: 2026 the array_search authors
+ * SPDX-License-Identifier: MIT */
 /* The module's four names and a fifth: an object that the symbol check must
  * refuse, so that a test can show the check failing. */
 void ArraySearch__INITIALISATION(void);

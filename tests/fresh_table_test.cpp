@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 the array_search authors
+// SPDX-License-Identifier: MIT
 // The table before anything initialises it. This program must never call
 // ArraySearch__INITIALISATION or ArraySearch__add: the table lives for the
 // whole process.

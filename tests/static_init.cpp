@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 the array_search authors
+// SPDX-License-Identifier: MIT
 // A global that must be initialised when the program starts: its value comes
 // from a volatile read, which no compiler may fold into a constant. Exits 0 only
 // if the start-up ran that initialisation before main.

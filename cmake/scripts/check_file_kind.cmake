@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 the array_search authors
+# SPDX-License-Identifier: MIT
 # Fails unless `file` describes PROGRAM with a text that matches the extended
 # regular expression KIND, such as "^ELF 64-bit MSB .*IBM S/390".
 cmake_minimum_required(VERSION 3.25)

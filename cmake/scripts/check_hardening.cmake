@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 the array_search authors
+# SPDX-License-Identifier: MIT
 # Fails, naming each missing property, unless the ELF program PROGRAM carries
 # the hardening of the package build: position independence (PIE), full RELRO
 # with immediate binding, a stack protector and a fortified printf. READELF is

@@ -1,6 +1,8 @@
+# SPDX-FileCopyrightText: 2026 the array_search authors
+# SPDX-License-Identifier: MIT
 # Fails unless exactly one package matches the glob PACKAGE and it holds, for
-# each regular expression in EXPECTED (a list), an entry that matches it (a
-# line of the listing).
+# each regular expression in EXPECTED (separated by commas), an entry that
+# matches it (a line of the listing).
 # Lists a .deb with dpkg-deb, and any other archive with cmake -E tar.
 cmake_minimum_required(VERSION 3.25)
 include(${CMAKE_CURRENT_LIST_DIR}/run_logged.cmake)
@@ -17,6 +19,7 @@ else()
     run_logged("listing ${packages}" ${CMAKE_COMMAND} -E tar tf ${packages})
 endif()
 string(REPLACE "\n" ";" lines "${log}")
+string(REPLACE "," ";" EXPECTED "${EXPECTED}")
 set(missing "")
 foreach(entry IN LISTS EXPECTED)
     set(lines_matching ${lines})

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 the array_search authors
+# SPDX-License-Identifier: MIT
 # Fails unless the object files in OBJECTS (a list) refer to no symbol outside
 # themselves but those named in ALLOWED (a list, may be empty). NM is the
 # target's nm.

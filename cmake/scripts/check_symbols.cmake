@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 the array_search authors
+# SPDX-License-Identifier: MIT
 # Checks the names that a build defines, exports or imports, with the target's
 # own nm or objdump. Fails, naming what is missing and what is unexpected,
 # unless the names are exactly EXPECTED (in any order).
@@ -72,7 +74,7 @@ function(nm_names)
         set(name "${CMAKE_MATCH_2}")
         if(NOT name MATCHES "^__x86\\.get_pc_thunk\\.")
             if(PREFIX)
-                string(REGEX REPLACE "^${PREFIX}" "" name "${name}")
+                string(REGEX REPLACE "^${PREFIX}(.*)$" "\\1" name "${name}")
             endif()
             list(APPEND found "${name}")
         endif()

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 the array_search authors
+# SPDX-License-Identifier: MIT
 # Runs PROGRAM under one launch condition and checks what it does.
 #
 #   PROGRAM    the executable

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 the array_search authors
+# SPDX-License-Identifier: MIT
 # Builds a project that uses the module, as its user would, and runs its tests.
 # Fails with the build's own output when a step fails.
 #
@@ -7,6 +9,8 @@
 #   COPY       files copied into BUILD before the tests run (a DLL, say)
 #   TESTS      when set, the number of tests that the project must have: a
 #              module built along with it must add none of its own
+#   COMPONENT_FILES  when set, the files (separated by commas) that an install
+#              of the project's component Development must hold, and no more
 #   REFUSED    when set, the configure step must fail with output matching this
 #              regular expression (white space folded), and nothing is built
 cmake_minimum_required(VERSION 3.25)
@@ -46,5 +50,18 @@ if(DEFINED TESTS)
     file(READ ${BUILD}/compile_commands.json commands)
     if(commands MATCHES "-Werror")
         message(FATAL_ERROR "a compile command of ${BUILD} has -Werror")
+    endif()
+endif()
+
+if(DEFINED COMPONENT_FILES)
+    set(prefix ${BUILD}/component-install)
+    run_logged("installing the component Development"
+        ${CMAKE_COMMAND} --install ${BUILD} --component Development --prefix ${prefix})
+    file(GLOB_RECURSE installed RELATIVE ${prefix} ${prefix}/*)
+    list(SORT installed)
+    string(REPLACE "," ";" expected "${COMPONENT_FILES}")
+    list(SORT expected)
+    if(NOT installed STREQUAL expected)
+        message(FATAL_ERROR "the component Development installs: ${installed}\nexpected only: ${expected}")
     endif()
 endif()

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 the array_search authors
+# SPDX-License-Identifier: MIT
 # The module's footprint on a board: the code and RAM bytes of its object, and
 # the stack that each operation uses, from the .su file that -fstack-usage
 # writes beside the object. INPUTS is a file, written by the board's build, that

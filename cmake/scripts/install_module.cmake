@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 the array_search authors
+# SPDX-License-Identifier: MIT
 # Builds the module from SOURCE in BUILD, with CONFIGURE (a list) added to the
 # configure step, installs it and moves the install to PREFIX, so that what
 # uses it shows that it works from wherever it ends up. Fails with the build's

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 the array_search authors
+# SPDX-License-Identifier: MIT
 # Proves the module's contracts with Frama-C's WP (z3 and cvc4 through Why3),
 # with run-time error checks (-wp-rte), and fails unless every goal is proved.
 #

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 the array_search authors
+# SPDX-License-Identifier: MIT
 # A helper for scripts that build: run_logged(STEP COMMAND...) runs the command
 # with its output kept in a log, and on failure stops with that whole log, so
 # that the compiler's or the tool's own message reaches the test's output.

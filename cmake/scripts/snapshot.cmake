@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 the array_search authors
+# SPDX-License-Identifier: MIT
 # Copies the working tree of the git checkout SOURCE to DEST as a repository of
 # one commit: the tracked files as they are now, and the untracked files that
 # git does not ignore. What clones or fetches DEST then sees the tree being

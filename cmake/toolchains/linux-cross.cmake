@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 the array_search authors
+# SPDX-License-Identifier: MIT
 # Cross-compiles for Linux on another processor with Debian's cross compiler
 # for the target triple ARRAY_SEARCH_TRIPLE (aarch64-linux-gnu, say), and runs
 # what it builds under qemu-user, which finds the target's own libraries in

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 the array_search authors
+# SPDX-License-Identifier: MIT
 # Builds 32-bit x86 Linux programs with the host compiler (Debian: g++-12-multilib, linux-libc-dev:i386).
 # Another processor than the host's: a cross build, whose programs the host
 # runs directly.

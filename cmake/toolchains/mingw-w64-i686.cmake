@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 the array_search authors
+# SPDX-License-Identifier: MIT
 # Cross-compiles a 32-bit Windows console program with mingw-w64 and runs
 # what it builds under wine.
 set(CMAKE_SYSTEM_NAME Windows)

@@ -1,3 +1,5 @@
+/* SPDX-FileCopyrightText: 2026 the array_search authors
+ * SPDX-License-Identifier: MIT */
 /* Memory map of the MPS2 AN385 board: code from 0x00000000, RAM from
  * 0x20000000, 4 MiB each. The stack grows down from the top of RAM; the heap
  * grows up from the end of .bss. */

@@ -1,3 +1,5 @@
+/* SPDX-FileCopyrightText: 2026 the array_search authors
+ * SPDX-License-Identifier: MIT */
 /* Start-up for the MPS2 AN385 board (Cortex-M3): the vector table, and the
  * reset routine that sets up memory and semihosting, runs main and exits with
  * its result. */

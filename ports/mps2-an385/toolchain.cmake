@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 the array_search authors
+# SPDX-License-Identifier: MIT
 # Cross-compiles for a bare Cortex-M3 with arm-none-eabi-gcc and newlib, and
 # runs what it builds on qemu's MPS2 AN385 board, whose programs talk to the
 # host through semihosting: standard output, and the exit status.

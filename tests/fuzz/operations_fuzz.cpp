@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 the array_search authors
+// SPDX-License-Identifier: MIT
 // libFuzzer target: decodes its input into a sequence of the module's
 // operations and checks every result against a plain model of the table.
 //

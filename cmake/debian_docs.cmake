@@ -1,0 +1,70 @@
+# SPDX-FileCopyrightText: 2026 the array_search authors
+# SPDX-License-Identifier: MIT
+# Writes the copyright file in Debian's machine-readable format, from LICENSE,
+# and the changelog in Debian's format, from CHANGELOG.md, and installs both
+# into the documentation directory of each package in `packages`, with the
+# component of the same place in `doc_components`.
+
+# copyright: the license text, each line indented, blank lines as " .".
+file(STRINGS ${PROJECT_SOURCE_DIR}/LICENSE license)
+list(POP_FRONT license)  # the title, "MIT License"
+set(license_text "")
+foreach(line IN LISTS license)
+    if(line MATCHES "^Copyright")
+        continue()
+    elseif(line STREQUAL "")
+        string(APPEND license_text " .\n")
+    else()
+        string(APPEND license_text " ${line}\n")
+    endif()
+endforeach()
+string(REGEX REPLACE "^ \\.\n" "" license_text "${license_text}")
+file(WRITE ${PROJECT_BINARY_DIR}/debian/copyright
+    "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/\n"
+    "Upstream-Name: array_search\n"
+    "Upstream-Contact: ${ARRAY_SEARCH_MAINTAINER}\n\n"
+    "Files: *\n"
+    "Copyright: 2026 the array_search authors\n"
+    "License: MIT\n"
+    "${license_text}")
+
+# changelog: one entry a "## VERSION" section of CHANGELOG.md, each "- " item a
+# "  * " item, dated with the release date, or SOURCE_DATE_EPOCH when it is set.
+set(saved_epoch "$ENV{SOURCE_DATE_EPOCH}")
+if(saved_epoch STREQUAL "")
+    set(ENV{SOURCE_DATE_EPOCH} ${ARRAY_SEARCH_RELEASE_DATE})
+endif()
+string(TIMESTAMP release_date "%a, %d %b %Y %H:%M:%S +0000" UTC)
+set(ENV{SOURCE_DATE_EPOCH} "${saved_epoch}")
+file(STRINGS ${PROJECT_SOURCE_DIR}/CHANGELOG.md lines)
+set(changelog "")
+set(in_entry OFF)
+# Closes the entry being written, if any.
+macro(close_entry)
+    if(in_entry)
+        string(APPEND changelog "\n\n -- ${ARRAY_SEARCH_MAINTAINER}  ${release_date}\n\n")
+    endif()
+endmacro()
+foreach(line IN LISTS lines)
+    if(line MATCHES "^## ([0-9][0-9.]*)")
+        close_entry()
+        string(APPEND changelog "array-search (${CMAKE_MATCH_1}) unstable; urgency=medium\n")
+        set(in_entry ON)
+    elseif(in_entry AND line MATCHES "^- (.*)")
+        string(APPEND changelog "\n  * ${CMAKE_MATCH_1}")
+    elseif(in_entry AND line MATCHES "^  +(.*)")
+        string(APPEND changelog "\n    ${CMAKE_MATCH_1}")
+    endif()
+endforeach()
+close_entry()
+string(REGEX REPLACE "\n\n$" "\n" changelog "${changelog}")
+file(WRITE ${PROJECT_BINARY_DIR}/debian/changelog "${changelog}")
+execute_process(COMMAND ${GZIP} -9nc ${PROJECT_BINARY_DIR}/debian/changelog
+    OUTPUT_FILE ${PROJECT_BINARY_DIR}/debian/changelog.gz COMMAND_ERROR_IS_FATAL ANY)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
+    ${PROJECT_SOURCE_DIR}/LICENSE ${PROJECT_SOURCE_DIR}/CHANGELOG.md)
+
+foreach(package component IN ZIP_LISTS packages doc_components)
+    install(FILES ${PROJECT_BINARY_DIR}/debian/copyright ${PROJECT_BINARY_DIR}/debian/changelog.gz
+        DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/${package} COMPONENT ${component})
+endforeach()

@@ -1,0 +1,17 @@
+# SPDX-FileCopyrightText: 2026 the array_search authors
+# SPDX-License-Identifier: MIT
+# Copies the module's header and source from SOURCE_DIR alone into DEST and compiles
+# the source there with CC as C99 and with CXX as C++, with nothing on the
+# include path and nothing defined, into array_search.c.o and
+# array_search.cxx.o. Fails with the compiler's message.
+cmake_minimum_required(VERSION 3.25)
+include(${CMAKE_CURRENT_LIST_DIR}/run_logged.cmake)
+
+file(REMOVE_RECURSE ${DEST})
+file(MAKE_DIRECTORY ${DEST})
+file(COPY ${SOURCE_DIR}/array_search.h ${SOURCE_DIR}/array_search.cpp DESTINATION ${DEST})
+run_logged("compiling as C" ${CC} -std=c99 -Wall -Wextra -Werror -x c -c ${DEST}/array_search.cpp
+    -o ${DEST}/array_search.c.o)
+run_logged("compiling as C++" ${CXX} -Wall -Wextra -Werror -c ${DEST}/array_search.cpp
+    -o ${DEST}/array_search.cxx.o)
+message(STATUS "a bare copy of the module compiles as C and as C++")
