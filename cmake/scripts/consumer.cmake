@@ -10,7 +10,8 @@
 #   TESTS      when set, the number of tests that the project must have: a
 #              module built along with it must add none of its own
 #   COMPONENT_FILES  when set, the files (separated by commas) that an install
-#              of the project's component Development must hold, and no more
+#              of the project's component COMPONENT (all of it, when not set)
+#              must hold, and no more
 #   REFUSED    when set, the configure step must fail with output matching this
 #              regular expression (white space folded), and nothing is built
 cmake_minimum_required(VERSION 3.25)
@@ -55,13 +56,15 @@ endif()
 
 if(DEFINED COMPONENT_FILES)
     set(prefix ${BUILD}/component-install)
-    run_logged("installing the component Development"
-        ${CMAKE_COMMAND} --install ${BUILD} --component Development --prefix ${prefix})
+    if(DEFINED COMPONENT)
+        set(component --component ${COMPONENT})
+    endif()
+    run_logged("installing" ${CMAKE_COMMAND} --install ${BUILD} ${component} --prefix ${prefix})
     file(GLOB_RECURSE installed RELATIVE ${prefix} ${prefix}/*)
     list(SORT installed)
     string(REPLACE "," ";" expected "${COMPONENT_FILES}")
     list(SORT expected)
     if(NOT installed STREQUAL expected)
-        message(FATAL_ERROR "the component Development installs: ${installed}\nexpected only: ${expected}")
+        message(FATAL_ERROR "the install (${component}) holds: ${installed}\nexpected only: ${expected}")
     endif()
 endif()
