@@ -115,8 +115,10 @@ TEST(ArraySearch, ContainsReplacesStaleAnswerAndNothingBeside) {
 }
 
 TEST(ArraySearchDeathTest, IndexOutsideTableStopsDebugBuild) {
-#ifdef NDEBUG
+#if defined(NDEBUG)
     GTEST_SKIP() << "release builds do not check the index";
+#elif !GTEST_HAS_DEATH_TEST
+    GTEST_SKIP() << "no death tests on this target; the test module.assertion checks the assertion";
 #else
     std::int32_t element = 0;
     for (const std::int32_t index : {-1, 10, int_min, int_max}) {
