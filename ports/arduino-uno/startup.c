@@ -20,6 +20,9 @@ static int send(char character, FILE* stream) {
     return 0;
 }
 
+/* avr-libc has the program define the FILE of a stream of its own; it is
+ * never copied. */
+/* NOLINTNEXTLINE(cert-fio38-c,misc-non-copyable-objects) */
 static FILE serial = FDEV_SETUP_STREAM(send, NULL, _FDEV_SETUP_WRITE);
 
 /* Sets up USART0 in double-speed mode, the nearer match to 115200 baud at
