@@ -3,7 +3,9 @@
 # Fails, naming each missing property, unless the ELF program PROGRAM carries
 # the hardening of the package build: position independence (PIE), full RELRO
 # with immediate binding, a stack protector and a fortified printf. READELF is
-# the target's readelf.
+# the target's readelf. Debian's compiler and linker make PIE and RELRO by
+# default, so those checks guard against a toolchain that does not; the others
+# see what the package build's own flags add.
 cmake_minimum_required(VERSION 3.25)
 
 # Leaves what readelf prints with the given option in `output`.
@@ -19,18 +21,18 @@ endfunction()
 set(missing "")
 readelf(-h)
 if(NOT output MATCHES "Type: +DYN")
-    list(APPEND missing "position independence (ELF type is not DYN)")
+    list(APPEND missing "position independence (ELF type is not DYN; the toolchain makes no PIE)")
 endif()
 readelf(-d)
 if(NOT output MATCHES "FLAGS_1[^\n]*PIE")
-    list(APPEND missing "the PIE flag")
+    list(APPEND missing "the PIE flag (the toolchain makes no PIE)")
 endif()
 if(NOT output MATCHES "BIND_NOW" AND NOT output MATCHES "FLAGS[^\n]* NOW")
     list(APPEND missing "immediate binding (BIND_NOW)")
 endif()
 readelf(-l)
 if(NOT output MATCHES "GNU_RELRO")
-    list(APPEND missing "a RELRO segment")
+    list(APPEND missing "a RELRO segment (the toolchain makes no RELRO)")
 endif()
 readelf(--dyn-syms)
 if(NOT output MATCHES "__stack_chk_fail")
