@@ -7,13 +7,11 @@
 #include <stdio.h>
 
 int main(int argc, char** argv) {
-    char buffer[64];
-    const char* text = argc > 1 ? argv[1] : "";
-    size_t length = 0;
-    for (; length + 1 < sizeof buffer && text[length] != '\0'; ++length) {
-        buffer[length] = text[length];
+    char buffer[27];
+    for (size_t i = 0; i + 1 < sizeof buffer; ++i) {
+        buffer[i] = (char)('a' + (int)i);
     }
-    buffer[length] = '\0';
-    (void)printf("%s %d\n", buffer, argc);
+    buffer[sizeof buffer - 1] = '\0';
+    (void)printf("%s %s %d\n", buffer, argv[0], argc);
     return 0;
 }
