@@ -87,6 +87,8 @@ if(NOT WIN32)
     add_custom_target(manual ALL DEPENDS array_search_demo.1.gz)
     install(FILES ${PROJECT_BINARY_DIR}/array_search_demo.1.gz
         DESTINATION ${CMAKE_INSTALL_MANDIR}/man1 COMPONENT ${runtime})
+else()
+    install(FILES LICENSE DESTINATION ${CMAKE_INSTALL_DOCDIR} COMPONENT ${runtime})
 endif()
 
 set(CPACK_PACKAGE_NAME array-search)
