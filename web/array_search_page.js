@@ -90,6 +90,7 @@ function call(module, operation, indexText, valueText) {
   }
 }
 
+// Shows the ten positions of the module's table in the page's table row.
 function showTable(module) {
   const row = document.getElementById('table');
   row.replaceChildren(row.firstElementChild);
@@ -100,6 +101,8 @@ function showTable(module) {
   }
 }
 
+// Shows what a call did, or why it was refused, adds it to the log and shows
+// the table after it.
 function show(module, outcome) {
   const message = document.getElementById('message');
   message.className = outcome.refused ? 'refused' : '';
@@ -108,6 +111,8 @@ function show(module, outcome) {
   showTable(module);
 }
 
+// Loads the module, shows the transcript, wires up the buttons and runs the
+// calls that the query string names.
 async function main() {
   const response = await fetch('array_search.wasm');
   const { instance } = await WebAssembly.instantiate(await response.arrayBuffer(), {});
