@@ -1,9 +1,8 @@
 # SPDX-FileCopyrightText: 2026 the array_search authors
 # SPDX-License-Identifier: MIT
 # Writes the copyright file in Debian's machine-readable format, from LICENSE,
-# and the changelog in Debian's format, from CHANGELOG.md, and installs both
-# into the documentation directory of each package in `packages`, with the
-# component of the same place in `doc_components`.
+# and the changelog in Debian's format, from CHANGELOG.md, gzipped, into
+# debian/ in the build tree, for the Debian packages to carry.
 
 # copyright: the license text, each line indented, blank lines as " .".
 file(STRINGS ${PROJECT_SOURCE_DIR}/LICENSE license)
@@ -64,7 +63,3 @@ execute_process(COMMAND ${GZIP} -9nc ${PROJECT_BINARY_DIR}/debian/changelog
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
     ${PROJECT_SOURCE_DIR}/LICENSE ${PROJECT_SOURCE_DIR}/CHANGELOG.md)
 
-foreach(package component IN ZIP_LISTS packages doc_components)
-    install(FILES ${PROJECT_BINARY_DIR}/debian/copyright ${PROJECT_BINARY_DIR}/debian/changelog.gz
-        DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/${package} COMPONENT ${component})
-endforeach()

@@ -73,23 +73,40 @@ endif()
 
 set(ARRAY_SEARCH_MAINTAINER "array_search maintainers <maintainers@array-search.invalid>"
     CACHE STRING "Maintainer named in the packages")
-# The packages' own documents: copyright and changelog, in Debian's formats,
-# in each package's documentation directory, and the manual page; gzip -n
-# leaves the time and name out, so that they come out the same every time.
+# The manual page; gzip -n leaves the time and name out, so that it comes out
+# the same every time.
 if(NOT WIN32)
     find_program(GZIP gzip REQUIRED)
-    set(packages array-search libarray-search-dev)
-    set(doc_components ${runtime} ${development})
-    include(cmake/debian_docs.cmake)
     add_custom_command(OUTPUT array_search_demo.1.gz
         COMMAND ${GZIP} -9nc ${PROJECT_SOURCE_DIR}/man/array_search_demo.1 > array_search_demo.1.gz
         DEPENDS man/array_search_demo.1 VERBATIM)
     add_custom_target(manual ALL DEPENDS array_search_demo.1.gz)
     install(FILES ${PROJECT_BINARY_DIR}/array_search_demo.1.gz
         DESTINATION ${CMAKE_INSTALL_MANDIR}/man1 COMPONENT ${runtime})
-else()
-    install(FILES LICENSE DESTINATION ${CMAKE_INSTALL_DOCDIR} COMPONENT ${runtime})
+    include(cmake/debian_docs.cmake)
 endif()
+
+# The license goes with every install, plain or packed, into the documentation
+# directory. A Debian package carries it the Debian way instead: a copyright
+# file and a changelog in the package's own documentation directory. CPack
+# says which generator installs in ARRAY_SEARCH_PACKAGING
+# (cmake/cpack_config.cmake); a plain install leaves it unset.
+if(IS_ABSOLUTE "${CMAKE_INSTALL_DOCDIR}")
+    set(docdir "${CMAKE_INSTALL_DOCDIR}")
+else()
+    set(docdir "\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_DOCDIR}")
+endif()
+set(packages array-search libarray-search-dev)
+set(components ${runtime} ${development})
+foreach(package component IN ZIP_LISTS packages components)
+    install(CODE "
+        if(\"\$ENV{ARRAY_SEARCH_PACKAGING}\" STREQUAL \"DEB\")
+            file(INSTALL DESTINATION \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_DATAROOTDIR}/doc/${package}\"
+                TYPE FILE FILES \"${PROJECT_BINARY_DIR}/debian/copyright\" \"${PROJECT_BINARY_DIR}/debian/changelog.gz\")
+        else()
+            file(INSTALL DESTINATION \"${docdir}\" TYPE FILE FILES \"${PROJECT_SOURCE_DIR}/LICENSE\")
+        endif()" COMPONENT ${component})
+endforeach()
 
 set(CPACK_PACKAGE_NAME array-search)
 set(CPACK_PACKAGE_VENDOR "the array_search authors")

@@ -9,6 +9,8 @@
 #                         information, do not count, nor does the hidden helper
 #                         that 32-bit x86 position-independent code defines in
 #                         every object that needs it (__x86.get_pc_thunk.*)
+#             undefined   symbols that the object files refer to but do not
+#                         define (nm -u): what they need from outside
 #             elf-library the dynamic symbol table of a shared library (nm -D)
 #             elf-soname  the SONAME of a shared library (readelf -d)
 #             pe-exports  the export table of a DLL (objdump -p)
@@ -16,6 +18,7 @@
 #   TOOL      that nm, readelf or objdump
 #   FILES     the files, a list; pe-imports checks each file on its own
 #   EXPECTED  the names, separated by blanks
+#   ALLOWED   names that may also be there, or not (blanks between them)
 #   PREFIX    what the C compiler puts before every name (_ on 32-bit Windows)
 cmake_minimum_required(VERSION 3.25)
 
@@ -26,6 +29,7 @@ foreach(var IN ITEMS KIND TOOL FILES EXPECTED)
 endforeach()
 
 separate_arguments(EXPECTED)
+separate_arguments(ALLOWED)
 
 # Runs the tool with the given arguments and leaves its output in `output`.
 function(run_tool)
@@ -48,16 +52,26 @@ function(compare what)
         return()
     endif()
     set(unexpected ${names})
-    list(REMOVE_ITEM unexpected ${expected})
+    list(REMOVE_ITEM unexpected ${expected} ${ALLOWED})
     set(missing ${expected})
     if(names)
         list(REMOVE_ITEM missing ${names})
     endif()
     list(LENGTH names count)
+    if(NOT unexpected AND NOT missing)
+        list(JOIN names " " names)
+        message(STATUS "${what}: ${names}: the expected names, and others only of those allowed")
+        return()
+    endif()
     list(JOIN unexpected " " unexpected)
     list(JOIN missing " " missing)
     list(JOIN expected " " expected)
-    message(FATAL_ERROR "${what}: ${count} names, expected exactly: ${expected}\n"
+    set(allowed "")
+    if(ALLOWED)
+        list(JOIN ALLOWED " " allowed)
+        set(allowed " (and any of: ${allowed})")
+    endif()
+    message(FATAL_ERROR "${what}: ${count} names, expected exactly: ${expected}${allowed}\n"
         "  unexpected: ${unexpected}\n  missing: ${missing}")
 endfunction()
 
@@ -85,6 +99,13 @@ endfunction()
 if(KIND STREQUAL "object")
     nm_names(--defined-only -g ${FILES})
     compare("the module's objects define")
+elseif(KIND STREQUAL "undefined")
+    run_tool(-u ${FILES})
+    string(REGEX MATCHALL "[^ \t\n]+\n" names "${output}")
+    string(REPLACE "\n" "" names "${names}")
+    # nm names each object before its symbols when it is given several.
+    list(FILTER names EXCLUDE REGEX ":$")
+    compare("the module's objects refer to")
 elseif(KIND STREQUAL "elf-library")
     nm_names(-D --defined-only ${FILES})
     compare("${FILES} exports")

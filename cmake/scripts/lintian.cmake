@@ -3,11 +3,9 @@
 # Runs lintian on the one Debian package that matches the glob PACKAGE, and
 # fails on any error or warning, printing lintian's own report.
 cmake_minimum_required(VERSION 3.25)
-file(GLOB packages ${PACKAGE})
-list(LENGTH packages count)
-if(NOT count EQUAL 1)
-    message(FATAL_ERROR "expected one package matching ${PACKAGE}, found ${count}: ${packages}")
-endif()
+include(${CMAKE_CURRENT_LIST_DIR}/files.cmake)
+
+one_file(packages ${PACKAGE})
 execute_process(COMMAND ${LINTIAN} --fail-on error,warning --display-info ${packages}
     OUTPUT_VARIABLE report ERROR_VARIABLE report RESULT_VARIABLE status)
 if(NOT status EQUAL 0)

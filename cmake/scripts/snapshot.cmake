@@ -3,25 +3,25 @@
 # Copies the working tree of the git checkout SOURCE to DEST as a repository of
 # one commit: the tracked files as they are now, and the untracked files that
 # git does not ignore. What clones or fetches DEST then sees the tree being
-# tested, not its last commit.
+# tested, not its last commit. TAG, when set, names an annotated tag on that
+# commit, as a release carries.
 cmake_minimum_required(VERSION 3.25)
 include(${CMAKE_CURRENT_LIST_DIR}/run_logged.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/files.cmake)
 
-run_logged("listing the files"
-    git -C ${SOURCE} -c core.quotePath=false ls-files --cached --others --exclude-standard)
-string(REPLACE "\n" ";" files "${log}")
+tracked_files(files ${SOURCE})
 file(REMOVE_RECURSE ${DEST})
 file(MAKE_DIRECTORY ${DEST})
 foreach(path IN LISTS files)
-    # A tracked file deleted from the working tree is left out, as it is gone.
-    if(path AND EXISTS ${SOURCE}/${path} AND NOT IS_DIRECTORY ${SOURCE}/${path})
-        get_filename_component(dir ${DEST}/${path} DIRECTORY)
-        file(MAKE_DIRECTORY ${dir})
-        file(COPY ${SOURCE}/${path} DESTINATION ${dir})
-    endif()
+    get_filename_component(dir ${DEST}/${path} DIRECTORY)
+    file(MAKE_DIRECTORY ${dir})
+    file(COPY ${SOURCE}/${path} DESTINATION ${dir})
 endforeach()
 set(git git -C ${DEST} -c user.name=snapshot -c user.email=snapshot@example.invalid -c commit.gpgsign=false)
 run_logged("git init" ${git} init -q)
 run_logged("git add" ${git} add -A)
 run_logged("git commit" ${git} commit -q -m snapshot)
+if(DEFINED TAG)
+    run_logged("git tag" ${git} tag -a ${TAG} -m ${TAG})
+endif()
 message(STATUS "snapshot of ${SOURCE} in ${DEST}")

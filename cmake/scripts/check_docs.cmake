@@ -1,0 +1,63 @@
+# SPDX-FileCopyrightText: 2026 the array_search authors
+# SPDX-License-Identifier: MIT
+# Fails, naming the file, unless the copies of facts that stand in the
+# documents agree with their one home:
+#   - the program's transcript, TRANSCRIPT: the fenced block of README that
+#     starts with its first line, and the .nf block of the manual page MANUAL;
+#   - the version, VERSION (project(VERSION)): the manual page's header, the
+#     top entry of CHANGELOG, and every release tag, archive name and
+#     find_package version that README names.
+cmake_minimum_required(VERSION 3.25)
+
+set(failures "")
+file(READ ${TRANSCRIPT} transcript)
+string(REGEX MATCH "^[^\n]*" first_line "${transcript}")
+
+file(READ ${README} readme)
+string(REGEX MATCHALL "```\n${first_line}\n[^`]*```" blocks "${readme}")
+list(LENGTH blocks count)
+if(NOT count EQUAL 1)
+    string(APPEND failures "${README}: ${count} fenced blocks start with \"${first_line}\", expected one\n")
+elseif(NOT blocks STREQUAL "```\n${transcript}```")
+    string(APPEND failures "${README}: the transcript differs from ${TRANSCRIPT}:\n${blocks}\n")
+endif()
+
+file(READ ${MANUAL} manual)
+if(NOT manual MATCHES "\n\\.nf\n(${first_line}\n[^.]*)\\.fi\n")
+    string(APPEND failures "${MANUAL}: no .nf block starts with \"${first_line}\"\n")
+elseif(NOT CMAKE_MATCH_1 STREQUAL transcript)
+    string(APPEND failures "${MANUAL}: the transcript differs from ${TRANSCRIPT}:\n${CMAKE_MATCH_1}\n")
+endif()
+if(NOT manual MATCHES "\n\\.TH [^\n]*\"array_search ([^\"]*)\"")
+    string(APPEND failures "${MANUAL}: the .TH line names no \"array_search VERSION\"\n")
+elseif(NOT CMAKE_MATCH_1 STREQUAL VERSION)
+    string(APPEND failures "${MANUAL}: the .TH line names version ${CMAKE_MATCH_1}, not ${VERSION}\n")
+endif()
+
+file(STRINGS ${CHANGELOG} entries REGEX "^## ")
+list(GET entries 0 top)
+if(NOT top STREQUAL "## ${VERSION}")
+    string(APPEND failures "${CHANGELOG}: the top entry is \"${top}\", not \"## ${VERSION}\"\n")
+endif()
+
+# Each pattern's first group is a version, or its first two parts.
+string(REGEX MATCH "^[0-9]+\\.[0-9]+" major_minor "${VERSION}")
+set(named 0)
+foreach(pattern IN ITEMS "GIT_TAG v([0-9.]+)" "array-search-([0-9.]+[0-9])" "find_package\\(ArraySearch ([0-9.]+)")
+    string(REGEX MATCHALL "${pattern}" found "${readme}")
+    foreach(match IN LISTS found)
+        string(REGEX MATCH "${pattern}" match "${match}")
+        math(EXPR named "${named} + 1")
+        if(NOT CMAKE_MATCH_1 STREQUAL VERSION AND NOT CMAKE_MATCH_1 STREQUAL major_minor)
+            string(APPEND failures "${README}: \"${match}\" names version ${CMAKE_MATCH_1}, not ${VERSION}\n")
+        endif()
+    endforeach()
+endforeach()
+if(named EQUAL 0)
+    string(APPEND failures "${README} names the version nowhere that this check looks\n")
+endif()
+
+if(failures)
+    message(FATAL_ERROR "${failures}")
+endif()
+message(STATUS "the README's and the manual page's transcripts, and ${named} versions, agree")

@@ -1,0 +1,86 @@
+# SPDX-FileCopyrightText: 2026 the array_search authors
+# SPDX-License-Identifier: MIT
+# Configures and builds a project as its user would: the module itself, to
+# install it, or a project that uses the module, to run its tests. Fails with
+# the build's own output when a step fails.
+#
+#   SOURCE     the project
+#   BUILD      its build tree, made anew
+#   CONFIGURE  a list added to the configure step
+#   REFUSED    when set, the configure step must fail with output matching this
+#              regular expression (white space folded), and nothing is built
+#   TEST       ON to run the project's tests, after copying the files in COPY
+#              (a DLL, say) into BUILD
+#   TESTS      when set, the number of tests that the project must have: a
+#              module built along with it must add none of its own; no compile
+#              command may then have -Werror
+#   PREFIX     when set, the build is installed there (only its component
+#              COMPONENT, when that is set), by way of a staging directory that
+#              is then moved, so that what uses it shows that it works from
+#              wherever it ends up
+#   FILES      when set, the files (separated by commas, relative to PREFIX)
+#              that the install must hold, and no more
+cmake_minimum_required(VERSION 3.25)
+include(${CMAKE_CURRENT_LIST_DIR}/run_logged.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/files.cmake)
+
+foreach(var IN ITEMS SOURCE BUILD)
+    if(NOT DEFINED ${var})
+        message(FATAL_ERROR "nested_build: ${var} is not set")
+    endif()
+endforeach()
+
+file(REMOVE_RECURSE ${BUILD})
+if(DEFINED REFUSED)
+    execute_process(COMMAND ${CMAKE_COMMAND} -S ${SOURCE} -B ${BUILD} ${CONFIGURE}
+        OUTPUT_VARIABLE log ERROR_VARIABLE log RESULT_VARIABLE status)
+    string(REGEX REPLACE "[ \t\r\n]+" " " folded "${log}")
+    if(status EQUAL 0)
+        message(FATAL_ERROR "configuring ${SOURCE} succeeded; expected it to fail with: ${REFUSED}\n${log}")
+    elseif(NOT folded MATCHES "${REFUSED}")
+        message(FATAL_ERROR "configuring ${SOURCE} failed, but not with: ${REFUSED}\n${log}")
+    endif()
+    message(STATUS "refused, as expected: ${REFUSED}")
+    return()
+endif()
+
+run_logged(configure ${CMAKE_COMMAND} -S ${SOURCE} -B ${BUILD} -DCMAKE_EXPORT_COMPILE_COMMANDS=ON ${CONFIGURE})
+run_logged(build ${CMAKE_COMMAND} --build ${BUILD})
+
+if(TEST)
+    foreach(file IN LISTS COPY)
+        file(COPY ${file} DESTINATION ${BUILD})
+    endforeach()
+    execute_process(COMMAND ${CMAKE_CTEST_COMMAND} --test-dir ${BUILD} --output-on-failure --no-tests=error
+        RESULT_VARIABLE status)
+    if(NOT status EQUAL 0)
+        message(FATAL_ERROR "the tests of ${SOURCE} failed (${status})")
+    endif()
+endif()
+
+if(DEFINED TESTS)
+    run_logged("listing the tests" ${CMAKE_CTEST_COMMAND} --test-dir ${BUILD} -N)
+    if(NOT log MATCHES "Total Tests: ${TESTS}\n")
+        message(FATAL_ERROR "expected ${TESTS} tests in ${BUILD}, and only the project's own:\n${log}")
+    endif()
+    file(READ ${BUILD}/compile_commands.json commands)
+    if(commands MATCHES "-Werror")
+        message(FATAL_ERROR "a compile command of ${BUILD} has -Werror")
+    endif()
+endif()
+
+if(DEFINED PREFIX)
+    set(component "")
+    if(COMPONENT)
+        set(component --component ${COMPONENT})
+    endif()
+    file(REMOVE_RECURSE ${PREFIX} ${PREFIX}.staged)
+    run_logged(install ${CMAKE_COMMAND} --install ${BUILD} ${component} --prefix ${PREFIX}.staged)
+    file(RENAME ${PREFIX}.staged ${PREFIX})
+    message(STATUS "installed into ${PREFIX}")
+    if(DEFINED FILES)
+        file(GLOB_RECURSE installed RELATIVE ${PREFIX} LIST_DIRECTORIES false ${PREFIX}/*)
+        string(REPLACE "," ";" expected "${FILES}")
+        compare_paths("the install ${component}" "${installed}" "${expected}")
+    endif()
+endif()
