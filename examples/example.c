@@ -7,6 +7,11 @@
 #include <stdint.h>
 #include <stdio.h>
 
+/* The interface that this program is written for. */
+#if ARRAY_SEARCH_VERSION_MAJOR != 1
+#error "example.c needs version 1 of the array search module"
+#endif
+
 /* Reports a wrong answer; returns 1 so that the caller can count it. */
 static int wrong(const char* what) {
     (void)fprintf(stderr, "example.c: wrong answer: %s\n", what);

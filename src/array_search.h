@@ -20,6 +20,12 @@
 #ifndef ARRAY_SEARCH_H
 #define ARRAY_SEARCH_H
 
+/* The version of the module that this header declares. */
+#define ARRAY_SEARCH_VERSION_MAJOR 1
+#define ARRAY_SEARCH_VERSION_MINOR 0
+#define ARRAY_SEARCH_VERSION_PATCH 0
+#define ARRAY_SEARCH_VERSION "1.0.0"
+
 #include <stdint.h>
 #ifndef __cplusplus
 #include <stdbool.h>

@@ -4,9 +4,10 @@
 # documents agree with their one home:
 #   - the program's transcript, TRANSCRIPT: the fenced block of README that
 #     starts with its first line, and the .nf block of the manual page MANUAL;
-#   - the version, VERSION (project(VERSION)): the manual page's header, the
-#     top entry of CHANGELOG, and every release tag, archive name and
-#     find_package version that README names.
+#   - the version, VERSION (project(VERSION)): the version macros of the
+#     module's header HEADER, the manual page's header, the top entry of
+#     CHANGELOG, and every release tag, archive name and find_package version
+#     that README names.
 cmake_minimum_required(VERSION 3.25)
 
 set(failures "")
@@ -33,6 +34,25 @@ if(NOT manual MATCHES "\n\\.TH [^\n]*\"array_search ([^\"]*)\"")
 elseif(NOT CMAKE_MATCH_1 STREQUAL VERSION)
     string(APPEND failures "${MANUAL}: the .TH line names version ${CMAKE_MATCH_1}, not ${VERSION}\n")
 endif()
+
+string(REPLACE "." ";" parts "${VERSION}")
+list(GET parts 0 major)
+list(GET parts 1 minor)
+list(GET parts 2 patch)
+file(READ ${HEADER} header)
+set(macros MAJOR MINOR PATCH "")
+set(values ${major} ${minor} ${patch} "\"${VERSION}\"")
+foreach(macro value IN ZIP_LISTS macros values)
+    set(name ARRAY_SEARCH_VERSION)
+    if(macro)
+        string(APPEND name _${macro})
+    endif()
+    if(NOT header MATCHES "\n#define ${name} ([^\n]*)\n")
+        string(APPEND failures "${HEADER}: no #define ${name}\n")
+    elseif(NOT CMAKE_MATCH_1 STREQUAL value)
+        string(APPEND failures "${HEADER}: ${name} is ${CMAKE_MATCH_1}, not ${value}\n")
+    endif()
+endforeach()
 
 file(STRINGS ${CHANGELOG} entries REGEX "^## ")
 list(GET entries 0 top)
