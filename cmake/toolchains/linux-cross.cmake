@@ -22,4 +22,5 @@ set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
 find_program(ARRAY_SEARCH_QEMU qemu-${arch} REQUIRED)
+# Parallel runs cannot race: each is one qemu process that writes and exits as the program does.
 set(CMAKE_CROSSCOMPILING_EMULATOR ${ARRAY_SEARCH_QEMU} -L /usr/${ARRAY_SEARCH_TRIPLE})

@@ -17,6 +17,7 @@ process.on('warning', (warning) => {
     }
 });
 
+// Parallel runs cannot race: the program writes and exits from within this one process.
 const [program, ...args] = process.argv.slice(2);
 const wasi = new WASI({ version: 'preview1', args: [program, ...args], env: process.env, returnOnExit: true });
 const module = await WebAssembly.compile(await readFile(program));

@@ -15,6 +15,7 @@ set(CMAKE_C_FLAGS_INIT "-mcpu=cortex-m3 -mthumb -fstack-usage")
 set(CMAKE_CXX_FLAGS_INIT "-mcpu=cortex-m3 -mthumb -fstack-usage -fno-exceptions -fno-rtti")
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-mcpu=cortex-m3 -mthumb")
 
+# Parallel runs cannot race: qemu itself writes the semihosted output and exits with the status.
 set(CMAKE_CROSSCOMPILING_EMULATOR
     qemu-system-arm -M mps2-an385 -cpu cortex-m3 -nographic -monitor none -serial none
     -semihosting-config enable=on,target=native -kernel)
