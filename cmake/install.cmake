@@ -21,6 +21,11 @@ install(TARGETS array_search EXPORT ArraySearchTargets
     ARCHIVE COMPONENT ${development}
     FILE_SET HEADERS COMPONENT ${development})
 
+if(ARRAY_SEARCH_MSVC_LIB)
+    install(FILES ${ARRAY_SEARCH_DEF} ${ARRAY_SEARCH_MSVC_LIB}
+        DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT ${development})
+endif()
+
 install(EXPORT ArraySearchTargets
     NAMESPACE ArraySearch::
     DESTINATION ${package_dir}
@@ -124,6 +129,10 @@ set(CPACK_ARRAY_SEARCH_RELEASE_DATE ${ARRAY_SEARCH_RELEASE_DATE})
 set(ARRAY_SEARCH_TARBALL OFF CACHE BOOL "Pack a .tar.gz for any prefix instead of the Debian packages")
 if(WIN32)
     set(CPACK_GENERATOR ZIP)
+    # CPack names a 64-bit package win64 only for MSVC by itself.
+    if(CMAKE_SIZEOF_VOID_P EQUAL 8)
+        set(CPACK_SYSTEM_NAME win64)
+    endif()
 elseif(ARRAY_SEARCH_TARBALL)
     set(CPACK_GENERATOR TGZ)
 else()
@@ -161,5 +170,11 @@ string(JOIN "\n" CPACK_DEBIAN_ARRAYSEARCH_DEVELOPMENT_DESCRIPTION
 # no build tree, no git metadata.
 set(CPACK_SOURCE_GENERATOR TGZ)
 set(CPACK_SOURCE_PACKAGE_FILE_NAME ${CPACK_PACKAGE_NAME}-${PROJECT_VERSION})
-set(CPACK_SOURCE_IGNORE_FILES "/\\\\.git/" "/\\\\.git$" "/build/" "/CMakeUserPresets\\\\.json$")
+# CPack matches the patterns against whole paths, so the build tree's is
+# anchored at the source tree: a checkout below a directory named build keeps
+# its files. Each character that a regular expression gives a meaning is
+# escaped, and the escape doubled for CPack's configuration file.
+string(REGEX REPLACE "([][+.*()^$?|\\])" "\\\\\\\\\\1" source_dir "${PROJECT_SOURCE_DIR}")
+set(CPACK_SOURCE_IGNORE_FILES "/\\\\.git/" "/\\\\.git$" "^${source_dir}/build/"
+    "^${source_dir}/CMakeUserPresets\\\\.json$")
 include(CPack)

@@ -7,7 +7,7 @@ cmake_minimum_required(VERSION 3.25)
 include(${CMAKE_CURRENT_LIST_DIR}/run_logged.cmake)
 
 file(REMOVE_RECURSE ${BUILD})
-run_logged(configure ${CMAKE_COMMAND} -S ${SOURCE} -B ${BUILD} -DBUILD_TESTING=OFF
+run_logged(configure ${CMAKE_COMMAND} -S ${SOURCE} -B ${BUILD} -Werror=deprecated -DBUILD_TESTING=OFF
     -DCMAKE_INSTALL_PREFIX=/opt/array_search -DCMAKE_INSTALL_INCLUDEDIR=${INCLUDEDIR} -DCMAKE_INSTALL_LIBDIR=lib)
 file(READ ${BUILD}/array_search.pc pc)
 if(NOT pc MATCHES "\nincludedir=${INCLUDEDIR}\n" OR NOT pc MATCHES "\nlibdir=\\\${prefix}/lib\n"

@@ -12,6 +12,8 @@
 #             undefined   symbols that the object files refer to but do not
 #                         define (nm -u): what they need from outside
 #             elf-library the dynamic symbol table of a shared library (nm -D)
+#             import-library  the functions that an import library for a DLL
+#                         names, by its __imp_ symbols (nm)
 #             elf-soname  the SONAME of a shared library (readelf -d)
 #             pe-exports  the export table of a DLL (objdump -p)
 #             pe-imports  the DLLs that each file imports (objdump -p)
@@ -106,6 +108,11 @@ elseif(KIND STREQUAL "undefined")
     # nm names each object before its symbols when it is given several.
     list(FILTER names EXCLUDE REGEX ":$")
     compare("the module's objects refer to")
+elseif(KIND STREQUAL "import-library")
+    nm_names(--defined-only -g ${FILES})
+    list(FILTER names INCLUDE REGEX "^__imp_")
+    list(TRANSFORM names REPLACE "^__imp_" "")
+    compare("${FILES} imports from its DLL")
 elseif(KIND STREQUAL "elf-library")
     nm_names(-D --defined-only ${FILES})
     compare("${FILES} exports")

@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: MIT
 # Configures and builds a project as its user would: the module itself, to
 # install it, or a project that uses the module, to run its tests. Fails with
-# the build's own output when a step fails.
+# the build's own output when a step fails; a deprecation warning of CMake's
+# is an error, which a log that no one reads would hide.
 #
 #   SOURCE     the project
 #   BUILD      its build tree, made anew
@@ -32,7 +33,7 @@ endforeach()
 
 file(REMOVE_RECURSE ${BUILD})
 if(DEFINED REFUSED)
-    execute_process(COMMAND ${CMAKE_COMMAND} -S ${SOURCE} -B ${BUILD} ${CONFIGURE}
+    execute_process(COMMAND ${CMAKE_COMMAND} -S ${SOURCE} -B ${BUILD} -Werror=deprecated ${CONFIGURE}
         OUTPUT_VARIABLE log ERROR_VARIABLE log RESULT_VARIABLE status)
     string(REGEX REPLACE "[ \t\r\n]+" " " folded "${log}")
     if(status EQUAL 0)
@@ -44,7 +45,8 @@ if(DEFINED REFUSED)
     return()
 endif()
 
-run_logged(configure ${CMAKE_COMMAND} -S ${SOURCE} -B ${BUILD} -DCMAKE_EXPORT_COMPILE_COMMANDS=ON ${CONFIGURE})
+run_logged(configure ${CMAKE_COMMAND} -S ${SOURCE} -B ${BUILD} -Werror=deprecated -DCMAKE_EXPORT_COMPILE_COMMANDS=ON
+    ${CONFIGURE})
 run_logged(build ${CMAKE_COMMAND} --build ${BUILD})
 
 if(TEST)

@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: MIT
 # Unpacks ARCHIVE, whose entries all lie in one top directory, so that the
 # contents of that directory land in DEST. With BUILD_IT on, then builds DEST
-# with the test workflow and runs its tests, failing with their output.
+# with the test workflow and runs its tests, failing with their output, or on a
+# deprecation warning of CMake's.
 cmake_minimum_required(VERSION 3.25)
 include(${CMAKE_CURRENT_LIST_DIR}/run_logged.cmake)
 
@@ -22,6 +23,8 @@ if(BUILD_IT)
         OUTPUT_VARIABLE log ERROR_VARIABLE log RESULT_VARIABLE status)
     if(NOT status EQUAL 0)
         message(FATAL_ERROR "the test workflow failed in the unpacked source (${status}):\n${log}")
+    elseif(log MATCHES "CMake Deprecation Warning")
+        message(FATAL_ERROR "the test workflow in the unpacked source warns of deprecated CMake:\n${log}")
     endif()
     string(REGEX MATCH "[0-9]+% tests passed[^\n]*" summary "${log}")
     message(STATUS "the unpacked source builds: ${summary}")

@@ -1,17 +1,23 @@
 # SPDX-FileCopyrightText: 2026 the array_search authors
 # SPDX-License-Identifier: MIT
-# Cross-compiles a 32-bit Windows console program with mingw-w64 and runs
-# what it builds under wine.
+# Cross-compiles a Windows console program with Debian's mingw-w64 compilers
+# for the target triple in ARRAY_SEARCH_MINGW_TRIPLE, which the file of each
+# triple (mingw-w64-i686.cmake, mingw-w64-x86_64.cmake) sets before it
+# includes this one, and runs what it builds under wine.
+if(NOT ARRAY_SEARCH_MINGW_TRIPLE MATCHES "^([^-]+)-w64-mingw32$")
+    message(FATAL_ERROR "include this file from mingw-w64-i686.cmake or mingw-w64-x86_64.cmake")
+endif()
 set(CMAKE_SYSTEM_NAME Windows)
-set(CMAKE_SYSTEM_PROCESSOR i686)
+set(CMAKE_SYSTEM_PROCESSOR ${CMAKE_MATCH_1})
 
 # The -posix compilers: GoogleTest uses std::mutex, which the C++ library of
 # GCC 12's -win32 compilers lacks.
-set(CMAKE_C_COMPILER i686-w64-mingw32-gcc-posix)
-set(CMAKE_CXX_COMPILER i686-w64-mingw32-g++-posix)
-set(CMAKE_RC_COMPILER i686-w64-mingw32-windres)
+set(CMAKE_C_COMPILER ${ARRAY_SEARCH_MINGW_TRIPLE}-gcc-posix)
+set(CMAKE_CXX_COMPILER ${ARRAY_SEARCH_MINGW_TRIPLE}-g++-posix)
+set(CMAKE_RC_COMPILER ${ARRAY_SEARCH_MINGW_TRIPLE}-windres)
+set(CMAKE_DLLTOOL ${ARRAY_SEARCH_MINGW_TRIPLE}-dlltool)
 
-set(CMAKE_FIND_ROOT_PATH /usr/i686-w64-mingw32)
+set(CMAKE_FIND_ROOT_PATH /usr/${ARRAY_SEARCH_MINGW_TRIPLE})
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
@@ -23,6 +29,7 @@ set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")
 set(CMAKE_SHARED_LINKER_FLAGS_INIT "-static")
 
 # Programs run under wine in a prefix of the build's own, or in one given, as
-# a nested build of the tests does with its parent's prefix.
+# a nested build of the tests does with its parent's prefix. wine runs a 64-bit
+# program only where wine64 is installed.
 set(ARRAY_SEARCH_WINEPREFIX "${CMAKE_BINARY_DIR}/wineprefix" CACHE PATH "The wine prefix that programs run in")
 set(CMAKE_CROSSCOMPILING_EMULATOR "${CMAKE_CURRENT_LIST_DIR}/wine-run;${ARRAY_SEARCH_WINEPREFIX}")
