@@ -1,0 +1,58 @@
+# SPDX-FileCopyrightText: 2026 the array_search authors
+# SPDX-License-Identifier: MIT
+# Merges the clang profiles in PROFILES (*.profraw) and prints llvm-cov's
+# summary for SOURCE, with the compiler's version, from the programs in
+# OBJECTS (a list); fails unless its regions, lines, branches and MC/DC
+# conditions are each covered in full. PROFDATA and COV are llvm-profdata and
+# llvm-cov. With PROGRAM set, runs it first, writing its profiles there.
+cmake_minimum_required(VERSION 3.25)
+include(${CMAKE_CURRENT_LIST_DIR}/run_logged.cmake)
+
+if(DEFINED PROGRAM)
+    file(REMOVE_RECURSE ${PROFILES})
+    set(ENV{LLVM_PROFILE_FILE} ${PROFILES}/%p.profraw)
+    execute_process(COMMAND ${PROGRAM} OUTPUT_VARIABLE log ERROR_VARIABLE log RESULT_VARIABLE status)
+    if(NOT status EQUAL 0)
+        message(FATAL_ERROR "${PROGRAM} failed (${status}):\n${log}")
+    endif()
+endif()
+file(GLOB raw ${PROFILES}/*.profraw)
+if(NOT raw)
+    message(FATAL_ERROR "no profile in ${PROFILES}: run the tests first, with LLVM_PROFILE_FILE set")
+endif()
+run_logged("merging the profiles" ${PROFDATA} merge -o ${PROFILES}/merged.profdata ${raw})
+set(objects ${OBJECTS})
+list(POP_FRONT objects first)
+list(TRANSFORM objects PREPEND -object=)
+run_logged("llvm-cov report" ${COV} report --show-mcdc-summary -instr-profile=${PROFILES}/merged.profdata
+    ${first} ${objects} ${SOURCE})
+set(report "${log}")
+run_logged("llvm-cov --version" ${COV} --version)
+string(REGEX MATCH "LLVM version [0-9.]+" version "${log}")
+message(STATUS "${version}\n${report}")
+
+# The TOTAL line: for regions, functions, lines, branches and MC/DC conditions
+# in turn, the count, the count missed and the share covered.
+if(NOT report MATCHES "\nTOTAL +([^\n]+)")
+    message(FATAL_ERROR "llvm-cov printed no TOTAL line")
+endif()
+string(REGEX MATCHALL "[^ ]+" fields "${CMAKE_MATCH_1}")
+list(LENGTH fields count)
+if(NOT count EQUAL 15)
+    message(FATAL_ERROR "llvm-cov's TOTAL line has ${count} fields, expected 15 (with --show-mcdc-summary)")
+endif()
+set(failures "")
+set(kinds regions lines branches "MC/DC conditions")
+set(columns 2 8 11 14)
+foreach(kind column IN ZIP_LISTS kinds columns)
+    list(GET fields ${column} cover)
+    math(EXPR missed_column "${column} - 1")
+    list(GET fields ${missed_column} missed)
+    if(NOT cover STREQUAL "100.00%")
+        string(APPEND failures "${kind}: ${cover} covered, ${missed} missed\n")
+    endif()
+endforeach()
+if(failures)
+    message(FATAL_ERROR "${SOURCE} is not covered in full:\n${failures}")
+endif()
+message(STATUS "${SOURCE}: every region, line, branch and MC/DC condition covered")
