@@ -13,6 +13,8 @@ int __llvm_profile_write_file(void); /* NOLINT(bugprone-reserved-identifier) */
 /* Writes the profile, then ends the process as abort would have: unsuccessfully. */
 static void write_profile_and_exit(int signal_number) {
     (void)signal_number;
+    /* Not async-signal-safe, but the process is ending and only the profile
+     * matters: NOLINTNEXTLINE(bugprone-signal-handler,cert-sig30-c) */
     (void)__llvm_profile_write_file();
     _Exit(EXIT_FAILURE);
 }

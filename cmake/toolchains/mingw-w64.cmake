@@ -24,9 +24,10 @@ set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
 # Link the C and C++ runtimes in, so that an .exe or a DLL needs no runtime
-# DLL beside it.
+# DLL beside it. A DLL's export table carries no time of its link, so that
+# two builds make the same bytes.
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")
-set(CMAKE_SHARED_LINKER_FLAGS_INIT "-static")
+set(CMAKE_SHARED_LINKER_FLAGS_INIT "-static -Wl,--no-insert-timestamp")
 
 # Programs run under wine in a prefix of the build's own, or in one given, as
 # a nested build of the tests does with its parent's prefix. wine runs a 64-bit
