@@ -45,7 +45,7 @@ void ArraySearch__INITIALISATION(void) {
     ensures read: *out == ArraySearch__aa[index];
 */
 void ArraySearch__get(int32_t index, int32_t* out) {
-    assert(index >= 0 && index <= last_index && "index outside the table");
+    assert((index >= 0) && (index <= last_index) && "index outside the table");
     *out = ArraySearch__aa[index];
 }
 
@@ -56,7 +56,7 @@ void ArraySearch__get(int32_t index, int32_t* out) {
         ArraySearch__aa[k] == \old(ArraySearch__aa[k]);
 */
 void ArraySearch__add(int32_t index, int32_t value) {
-    assert(index >= 0 && index <= last_index && "index outside the table");
+    assert((index >= 0) && (index <= last_index) && "index outside the table");
     ArraySearch__aa[index] = value;
 }
 

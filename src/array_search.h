@@ -44,8 +44,10 @@
 #endif
 
 /* The truth value that ArraySearch__contains writes is one byte, 0 or 1; the
- * array's size is negative, and the header fails to compile, otherwise. */
-typedef char ArraySearch_truth_value_is_one_byte[sizeof(bool) == 1 ? 1 : -1];
+ * array's size is negative, and the header fails to compile, otherwise. The
+ * array is declared only, never defined or used, so it takes no storage and
+ * no object file names it. */
+extern char ArraySearch_truth_value_is_one_byte[(sizeof(bool) == 1U) ? 1 : -1];
 
 #ifdef __cplusplus
 extern "C" {

@@ -14,23 +14,22 @@
  * port reports no error, so a write never fails. */
 static int send(char character, FILE* stream) {
     (void)stream;
-    while (!(UCSR0A & (1 << UDRE0))) {
+    while (!(UCSR0A & (1U << UDRE0))) {
     }
     UDR0 = (uint8_t)character;
     return 0;
 }
 
-/* avr-libc has the program define the FILE of a stream of its own; it is
- * never copied. */
-/* NOLINTNEXTLINE(cert-fio38-c,misc-non-copyable-objects) */
-static FILE serial = FDEV_SETUP_STREAM(send, NULL, _FDEV_SETUP_WRITE);
-
 /* Sets up USART0 in double-speed mode, the nearer match to 115200 baud at
  * 16 MHz, and makes it standard output; runs with the constructors. */
 __attribute__((constructor)) static void open_serial(void) {
-    UCSR0A = (uint8_t)(1 << U2X0);
-    UBRR0 = (uint16_t)(CPU_HZ / (8 * BAUD) - 1);
-    UCSR0B = (uint8_t)(1 << TXEN0);
-    UCSR0C = (uint8_t)((1 << UCSZ01) | (1 << UCSZ00));
+    /* avr-libc has the program define the FILE of a stream of its own; it
+     * lasts as long as the program and is never copied. */
+    /* NOLINTNEXTLINE(cert-fio38-c,misc-non-copyable-objects) */
+    static FILE serial = FDEV_SETUP_STREAM(send, NULL, _FDEV_SETUP_WRITE);
+    UCSR0A = (uint8_t)(1U << U2X0);
+    UBRR0 = (uint16_t)((CPU_HZ / (8UL * BAUD)) - 1UL);
+    UCSR0B = (uint8_t)(1U << TXEN0);
+    UCSR0C = (uint8_t)((1U << UCSZ01) | (1U << UCSZ00));
     stdout = &serial;
 }
