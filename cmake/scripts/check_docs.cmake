@@ -3,7 +3,8 @@
 # Fails, naming the file, unless the copies of facts that stand in the
 # documents agree with their one home:
 #   - the program's transcript, TRANSCRIPT: the fenced block of README that
-#     starts with its first line, and the .nf block of the manual page MANUAL;
+#     starts with its first line and README's count of its bytes, and the .nf
+#     block of the manual page MANUAL;
 #   - the version, VERSION (project(VERSION)): the version macros of the
 #     module's header HEADER, the manual page's header, the top entry of
 #     CHANGELOG, and every release tag, archive name and find_package version
@@ -21,6 +22,17 @@ if(NOT count EQUAL 1)
     string(APPEND failures "${README}: ${count} fenced blocks start with \"${first_line}\", expected one\n")
 elseif(NOT blocks STREQUAL "```\n${transcript}```")
     string(APPEND failures "${README}: the transcript differs from ${TRANSCRIPT}:\n${blocks}\n")
+endif()
+
+# The transcript's size, with one-byte newlines and with CR LF.
+string(LENGTH "${transcript}" bytes)
+string(REGEX MATCHALL "\n" newlines "${transcript}")
+list(LENGTH newlines lines)
+math(EXPR crlf_bytes "${bytes} + ${lines}")
+string(REGEX REPLACE "[ \n]+" " " folded "${readme}")
+if(NOT folded MATCHES "That is ${bytes} bytes; on Windows each newline is written as CR LF, ${crlf_bytes} bytes\\.")
+    string(APPEND failures "${README}: does not say \"That is ${bytes} bytes; on Windows each newline is written"
+        " as CR LF, ${crlf_bytes} bytes.\"\n")
 endif()
 
 file(READ ${MANUAL} manual)
