@@ -7,8 +7,10 @@
 #     block of the manual page MANUAL;
 #   - the version, VERSION (project(VERSION)): the version macros of the
 #     module's header HEADER, the manual page's header, the top entry of
-#     CHANGELOG, and every release tag, archive name and find_package version
-#     that README names.
+#     CHANGELOG, and what README and HACKING name of it;
+#   - the release date, RELEASE_DATE: the date beside it in CMAKELISTS, and the
+#     manual page's;
+#   - the options of CMAKELISTS: each has a row in HACKING's table.
 cmake_minimum_required(VERSION 3.25)
 
 set(failures "")
@@ -72,22 +74,55 @@ if(NOT top STREQUAL "## ${VERSION}")
     string(APPEND failures "${CHANGELOG}: the top entry is \"${top}\", not \"## ${VERSION}\"\n")
 endif()
 
-# Each pattern's first group is a version, or its first two parts.
-string(REGEX MATCH "^[0-9]+\\.[0-9]+" major_minor "${VERSION}")
+# What README and HACKING name of the version: a release tag, an archive's
+# name, find_package's version (its first two parts), the version string, the
+# shared library's SONAME (the major part). Each pattern's first group is the
+# version named.
+string(REGEX MATCH "^([0-9]+)\\.([0-9]+)" major_minor "${VERSION}")
+set(major ${CMAKE_MATCH_1})
+set(patterns "GIT_TAG v([0-9.]+)" "`v([0-9.]+)` is the tag" "git tag -a v([0-9.]+)" "\"array_search ([0-9.]+)\""
+    "array-search-([0-9.]+[0-9])" "find_package\\(ArraySearch ([0-9.]+)" "\\(\"([0-9.]+)\"\\)"
+    "libarray_search\\.so\\.([0-9]+(\\.[0-9]+)*)")
 set(named 0)
-foreach(pattern IN ITEMS "GIT_TAG v([0-9.]+)" "array-search-([0-9.]+[0-9])" "find_package\\(ArraySearch ([0-9.]+)")
-    string(REGEX MATCHALL "${pattern}" found "${readme}")
-    foreach(match IN LISTS found)
-        string(REGEX MATCH "${pattern}" match "${match}")
-        math(EXPR named "${named} + 1")
-        if(NOT CMAKE_MATCH_1 STREQUAL VERSION AND NOT CMAKE_MATCH_1 STREQUAL major_minor)
-            string(APPEND failures "${README}: \"${match}\" names version ${CMAKE_MATCH_1}, not ${VERSION}\n")
-        endif()
+foreach(document IN ITEMS ${README} ${HACKING})
+    file(READ ${document} text)
+    foreach(pattern IN LISTS patterns)
+        string(REGEX MATCHALL "${pattern}" found "${text}")
+        foreach(match IN LISTS found)
+            string(REGEX MATCH "${pattern}" match "${match}")
+            math(EXPR named "${named} + 1")
+            if(NOT CMAKE_MATCH_1 STREQUAL VERSION AND NOT CMAKE_MATCH_1 STREQUAL major_minor
+                    AND NOT CMAKE_MATCH_1 STREQUAL major)
+                string(APPEND failures "${document}: \"${match}\" names version ${CMAKE_MATCH_1}, not ${VERSION}\n")
+            endif()
+        endforeach()
     endforeach()
 endforeach()
 if(named EQUAL 0)
     string(APPEND failures "${README} names the version nowhere that this check looks\n")
 endif()
+
+# The release date, RELEASE_DATE in seconds since the epoch: the date beside
+# it in CMAKELISTS, and the manual page's.
+set(ENV{SOURCE_DATE_EPOCH} ${RELEASE_DATE})
+string(TIMESTAMP date "%Y-%m-%d" UTC)
+file(READ ${CMAKELISTS} cmakelists)
+if(NOT cmakelists MATCHES "\\(${date}\\):\n[^\n]*\n[^\n]*\nset\\(ARRAY_SEARCH_RELEASE_DATE ${RELEASE_DATE}\\)")
+    string(APPEND failures "${CMAKELISTS}: the comment above ARRAY_SEARCH_RELEASE_DATE does not name ${date}\n")
+endif()
+if(NOT manual MATCHES "\n\\.TH [^ ]+ [0-9]+ ${date} ")
+    string(APPEND failures "${MANUAL}: the .TH line is not dated ${date}, the release date\n")
+endif()
+
+# Every option() of CMAKELISTS stands in HACKING's table of options.
+string(REGEX MATCHALL "option\\(([A-Z_]+)" options "${cmakelists}")
+foreach(option IN LISTS options)
+    string(REGEX REPLACE "^option\\(" "" option "${option}")
+    file(READ ${HACKING} hacking)
+    if(NOT hacking MATCHES "\n\\|[^\n]*`${option}`")
+        string(APPEND failures "${HACKING}: the option ${option} has no row in the table of options\n")
+    endif()
+endforeach()
 
 if(failures)
     message(FATAL_ERROR "${failures}")
