@@ -21,6 +21,7 @@
 # where the environment variable ARRAY_SEARCH_CI is true, as CI sets it, it
 # fails instead.
 cmake_minimum_required(VERSION 3.25)
+include(${CMAKE_CURRENT_LIST_DIR}/plant.cmake)
 
 set(record_name docs/misra.md)
 set(record ${PROJECT_DIR}/${record_name})
@@ -102,11 +103,7 @@ if(DEFINED FAULT)
     else()
         message(FATAL_ERROR "misra: unknown FAULT '${FAULT}'")
     endif()
-    string(FIND "${source}" "${from}" at)
-    if(at EQUAL -1)
-        message(FATAL_ERROR "misra: src/array_search.cpp no longer holds the text that the fault '${FAULT}' replaces:\n${from}")
-    endif()
-    string(REPLACE "${from}" "${to}" source "${source}")
+    plant_fault(source "misra: the fault '${FAULT}'" "${from}" "${to}")
 endif()
 file(WRITE ${WORK}/array_search.c "${source}")
 file(WRITE ${WORK}/array_search.h "${header}")

@@ -13,6 +13,7 @@
 #              include path, and the proof must then fail
 cmake_minimum_required(VERSION 3.25)
 include(${CMAKE_CURRENT_LIST_DIR}/run_logged.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/plant.cmake)
 
 set(includes ${MODULE_DIR} ${EXPORT_DIR})
 # Every goal of the sound source is proved in well under a second; a goal of a
@@ -36,11 +37,7 @@ if(DEFINED FAULT)
         message(FATAL_ERROR "prove: unknown FAULT '${FAULT}'")
     endif()
     file(READ ${SOURCE} text)
-    string(FIND "${text}" "${from}" at)
-    if(at EQUAL -1)
-        message(FATAL_ERROR "prove: ${SOURCE} no longer holds the text that the fault '${FAULT}' replaces:\n${from}")
-    endif()
-    string(REPLACE "${from}" "${to}" text "${text}")
+    plant_fault(text "prove: the fault '${FAULT}'" "${from}" "${to}")
     file(WRITE ${WORK}/array_search.cpp "${text}")
     list(PREPEND includes ${WORK})
     set(timeout 2)
