@@ -11,10 +11,8 @@
 #   CPPCHECK    the cppcheck program (empty or NOTFOUND when there is none)
 #   PROJECT_DIR the source tree: src/ holds the module, docs/misra.md the record
 #   WORK        a directory of its own for the copy, emptied first
-#   FAULT       when set, the name of a fault to plant in the copy, which the
-#               check must then refuse: "goto" adds a goto to
-#               ArraySearch__add, "enum-as-macro" turns the unnamed enum into
-#               a macro, so that a recorded finding is no longer made
+#   FAULT       when set, the name of a fault of faults.cmake to plant in the
+#               copy, which the check must then refuse
 #
 # Without cppcheck, or with a version other than the one the record names, the
 # check prints "misra: skipped:" and why, which the test takes for a skip;
@@ -94,16 +92,7 @@ file(MAKE_DIRECTORY ${WORK})
 file(READ ${PROJECT_DIR}/src/array_search.cpp source)
 file(READ ${PROJECT_DIR}/src/array_search.h header)
 if(DEFINED FAULT)
-    if(FAULT STREQUAL "goto")
-        set(from "    ArraySearch__aa[index] = value;\n")
-        set(to "    goto write;\nwrite:\n    ArraySearch__aa[index] = value;\n")
-    elseif(FAULT STREQUAL "enum-as-macro")
-        set(from "enum { last_index = 9 };\n")
-        set(to "#define last_index 9\n")
-    else()
-        message(FATAL_ERROR "misra: unknown FAULT '${FAULT}'")
-    endif()
-    plant_fault(source "misra: the fault '${FAULT}'" "${from}" "${to}")
+    plant_fault(source ${FAULT})
 endif()
 file(WRITE ${WORK}/array_search.c "${source}")
 file(WRITE ${WORK}/array_search.h "${header}")

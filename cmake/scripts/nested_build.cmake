@@ -8,8 +8,6 @@
 #   SOURCE     the project
 #   BUILD      its build tree, made anew
 #   CONFIGURE  a list added to the configure step
-#   REFUSED    when set, the configure step must fail with output matching this
-#              regular expression (white space folded), and nothing is built
 #   TEST       ON to run the project's tests, after copying the files in COPY
 #              (a DLL, say) into BUILD
 #   TESTS      when set, the number of tests that the project must have: a
@@ -32,19 +30,6 @@ foreach(var IN ITEMS SOURCE BUILD)
 endforeach()
 
 file(REMOVE_RECURSE ${BUILD})
-if(DEFINED REFUSED)
-    execute_process(COMMAND ${CMAKE_COMMAND} -S ${SOURCE} -B ${BUILD} -Werror=deprecated ${CONFIGURE}
-        OUTPUT_VARIABLE log ERROR_VARIABLE log RESULT_VARIABLE status)
-    string(REGEX REPLACE "[ \t\r\n]+" " " folded "${log}")
-    if(status EQUAL 0)
-        message(FATAL_ERROR "configuring ${SOURCE} succeeded; expected it to fail with: ${REFUSED}\n${log}")
-    elseif(NOT folded MATCHES "${REFUSED}")
-        message(FATAL_ERROR "configuring ${SOURCE} failed, but not with: ${REFUSED}\n${log}")
-    endif()
-    message(STATUS "refused, as expected: ${REFUSED}")
-    return()
-endif()
-
 run_logged(configure ${CMAKE_COMMAND} -S ${SOURCE} -B ${BUILD} -Werror=deprecated -DCMAKE_EXPORT_COMPILE_COMMANDS=ON
     ${CONFIGURE})
 run_logged(build ${CMAKE_COMMAND} --build ${BUILD})

@@ -1,17 +1,33 @@
 # SPDX-FileCopyrightText: 2026 the array_search authors
 # SPDX-License-Identifier: MIT
 # A helper for the tests that show a check refusing a fault in a copy of the
-# module: plant_fault(VAR WHAT FROM TO) replaces the text FROM in the string
-# that VAR holds by TO, and stops, saying so, when FROM is no longer there, so
-# that no refusal test passes on a fault that was never planted. WHAT names the
-# fault in that message.
-include_guard()
+# module: plant_fault(VAR NAME) plants the fault NAME of the catalogue,
+# faults.cmake, in the text of src/array_search.cpp that VAR holds. It stops,
+# saying so, when the text that the fault replaces is no longer there, so that
+# no refusal test passes on a fault that was never planted.
+include_guard(GLOBAL)
+set(ARRAY_SEARCH_FAULTS ${CMAKE_CURRENT_LIST_DIR}/faults.cmake)
 
-function(plant_fault var what from to)
-    string(FIND "${${var}}" "${from}" at)
-    if(at EQUAL -1)
-        message(FATAL_ERROR "${what}: src/array_search.cpp no longer holds the text that the fault replaces:\n${from}")
+# Records one fault of the catalogue: when NAME is the one asked for, sets
+# fault_from and fault_to in the scope of plant_fault().
+function(array_search_fault name from to)
+    if(name STREQUAL wanted)
+        set(fault_from "${from}" PARENT_SCOPE)
+        set(fault_to "${to}" PARENT_SCOPE)
     endif()
-    string(REPLACE "${from}" "${to}" text "${${var}}")
+endfunction()
+
+function(plant_fault var name)
+    set(wanted "${name}")
+    unset(fault_from)
+    include(${ARRAY_SEARCH_FAULTS})
+    if(NOT DEFINED fault_from)
+        message(FATAL_ERROR "plant_fault: the catalogue ${ARRAY_SEARCH_FAULTS} has no fault '${name}'")
+    endif()
+    string(FIND "${${var}}" "${fault_from}" at)
+    if(at EQUAL -1)
+        message(FATAL_ERROR "the fault '${name}': src/array_search.cpp no longer holds the text that it replaces:\n${fault_from}")
+    endif()
+    string(REPLACE "${fault_from}" "${fault_to}" text "${${var}}")
     set(${var} "${text}" PARENT_SCOPE)
 endfunction()

@@ -8,9 +8,9 @@
 #   UNIT       the C unit to prove, which includes the module's source
 #   MODULE_DIR the module's source directory
 #   EXPORT_DIR the directory of the generated export header
-#   FAULT      when set, the name of a fault to plant: the module's source
-#              SOURCE is copied to WORK with that fault, found first on the
-#              include path, and the proof must then fail
+#   FAULT      when set, the name of a fault of faults.cmake to plant: the
+#              module's source SOURCE is copied to WORK with that fault, found
+#              first on the include path
 cmake_minimum_required(VERSION 3.25)
 include(${CMAKE_CURRENT_LIST_DIR}/run_logged.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/plant.cmake)
@@ -20,24 +20,8 @@ set(includes ${MODULE_DIR} ${EXPORT_DIR})
 # faulty one may never be, and need not be waited for as long.
 set(timeout 10)
 if(DEFINED FAULT)
-    # Each fault: the text in the module's source, and what replaces it.
-    if(FAULT STREQUAL "skipped-position")
-        set(from "        ArraySearch__aa[i] = i;\n")
-        set(to "        if (i != 5) {\n            ArraySearch__aa[i] = i;\n        }\n")
-    elseif(FAULT STREQUAL "wrong-initial-value")
-        set(from "        ArraySearch__aa[i] = i;\n")
-        set(to "        ArraySearch__aa[i] = i + 1;\n")
-    elseif(FAULT STREQUAL "search-misses-last")
-        set(from "    for (int32_t i = 0; i <= last_index; ++i) {\n        if (ArraySearch__aa[i] == value) {")
-        set(to "    for (int32_t i = 0; i < last_index; ++i) {\n        if (ArraySearch__aa[i] == value) {")
-    elseif(FAULT STREQUAL "write-past-index")
-        set(from "    ArraySearch__aa[index] = value;\n")
-        set(to "    ArraySearch__aa[index + 1] = value;\n")
-    else()
-        message(FATAL_ERROR "prove: unknown FAULT '${FAULT}'")
-    endif()
     file(READ ${SOURCE} text)
-    plant_fault(text "prove: the fault '${FAULT}'" "${from}" "${to}")
+    plant_fault(text ${FAULT})
     file(WRITE ${WORK}/array_search.cpp "${text}")
     list(PREPEND includes ${WORK})
     set(timeout 2)
@@ -62,13 +46,11 @@ set(goals ${CMAKE_MATCH_2})
 string(REGEX MATCHALL "\\[(Failed|Timeout|Unknown|Stepout)\\] Goal [^\n]+" unproved "${log}")
 list(JOIN unproved "\n  " unproved)
 
+set(planted "")
 if(DEFINED FAULT)
-    if(status EQUAL 0 AND proved EQUAL goals)
-        message(FATAL_ERROR "prove: all ${goals} goals proved with the fault '${FAULT}' planted:\n${log}")
-    endif()
-    message(STATUS "with the fault '${FAULT}', ${proved} of ${goals} goals proved; not proved:\n  ${unproved}")
-elseif(NOT status EQUAL 0 OR NOT proved EQUAL goals)
-    message(FATAL_ERROR "prove: ${proved} of ${goals} goals proved; not proved:\n  ${unproved}\n\n${log}")
-else()
-    message(STATUS "proved all ${goals} goals")
+    set(planted " with the fault '${FAULT}' planted")
 endif()
+if(NOT status EQUAL 0 OR NOT proved EQUAL goals)
+    message(FATAL_ERROR "prove: ${proved} of ${goals} goals proved${planted}; not proved:\n  ${unproved}\n\n${log}")
+endif()
+message(STATUS "proved all ${goals} goals${planted}")

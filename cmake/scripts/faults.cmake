@@ -1,0 +1,52 @@
+# SPDX-FileCopyrightText: 2026 the array_search authors
+# SPDX-License-Identifier: MIT
+# The catalogue of faults that refusal tests plant in a copy of the module's
+# source, src/array_search.cpp: each has a name, the text that it replaces and
+# the text that replaces it. plant_fault() in plant.cmake reads it by name.
+
+# MISRA: a goto in ArraySearch__add (rule 15.1).
+array_search_fault(goto
+    "    ArraySearch__aa[index] = value;\n"
+    "    goto write;\nwrite:\n    ArraySearch__aa[index] = value;\n")
+# MISRA: the unnamed enum made a macro, so that the recorded 2.4 finding is no
+# longer made.
+array_search_fault(enum-as-macro
+    "enum { last_index = 9 };\n"
+    "#define last_index 9\n")
+
+# The proof: initialisation skips position 5.
+array_search_fault(skipped-position
+    "        ArraySearch__aa[i] = i;\n"
+    "        if (i != 5) {\n            ArraySearch__aa[i] = i;\n        }\n")
+# The proof: initialisation writes k + 1 at position k.
+array_search_fault(wrong-initial-value
+    "        ArraySearch__aa[i] = i;\n"
+    "        ArraySearch__aa[i] = i + 1;\n")
+# The proof: get reads the mirror position, which lies inside the table.
+array_search_fault(get-reads-other-position
+    "    *out = ArraySearch__aa[index];\n"
+    "    *out = ArraySearch__aa[last_index - index];\n")
+# The proof: the search never reads position 9.
+array_search_fault(search-misses-last
+    "    for (int32_t i = 0; i <= last_index; ++i) {\n        if (ArraySearch__aa[i] == value) {"
+    "    for (int32_t i = 0; i < last_index; ++i) {\n        if (ArraySearch__aa[i] == value) {")
+# The proof: add writes the position after index.
+array_search_fault(write-past-index
+    "    ArraySearch__aa[index] = value;\n"
+    "    ArraySearch__aa[index + 1] = value;\n")
+
+# MC/DC: the assertions gain a condition that no test makes false.
+array_search_fault(uncovered-condition
+    [[ && "index outside the table");]]
+    [[ && (index < 100) && "index outside the table");]])
+
+# Cycles: a busy loop of four turns (16 cycles on the AVR) before the search;
+# the empty statement that claims to change the counter keeps the compiler
+# from deleting the loop.
+array_search_fault(busy-loop
+    "    bool found = false;\n"
+    "    bool found = false;\n    for (uint8_t spin = 0; spin < 4; ++spin) {\n        __asm__ volatile(\"\" : \"+r\"(spin));\n    }\n")
+# Cycles: the search goes on past the first match.
+array_search_fault(no-break
+    "            found = true;\n            break;\n"
+    "            found = true;\n")
