@@ -24,13 +24,13 @@ enum { last_index = 9 };
 
 static int32_t ArraySearch__aa[last_index + 1];
 
-/*@ assigns ArraySearch__aa[0 .. 9];
-    ensures initialised: \forall integer k; 0 <= k <= 9 ==> ArraySearch__aa[k] == k;
+/*@ assigns ArraySearch__aa[0 .. last_index];
+    ensures initialised: \forall integer k; 0 <= k <= last_index ==> ArraySearch__aa[k] == k;
 */
 void ArraySearch__INITIALISATION(void) {
     /*@ loop invariant 0 <= i <= last_index + 1;
         loop invariant \forall integer k; 0 <= k < i ==> ArraySearch__aa[k] == k;
-        loop assigns i, ArraySearch__aa[0 .. 9];
+        loop assigns i, ArraySearch__aa[0 .. last_index];
         loop variant last_index - i;
     */
     for (int32_t i = 0; i <= last_index; ++i) {
@@ -38,7 +38,7 @@ void ArraySearch__INITIALISATION(void) {
     }
 }
 
-/*@ requires in_table: 0 <= index <= 9;
+/*@ requires in_table: 0 <= index <= last_index;
     requires valid_out: \valid(out);
     requires \separated(out, ArraySearch__aa + (..));
     assigns *out;
@@ -49,10 +49,10 @@ void ArraySearch__get(int32_t index, int32_t* out) {
     *out = ArraySearch__aa[index];
 }
 
-/*@ requires in_table: 0 <= index <= 9;
+/*@ requires in_table: 0 <= index <= last_index;
     assigns ArraySearch__aa[index];
     ensures written: ArraySearch__aa[index] == value;
-    ensures others_kept: \forall integer k; 0 <= k <= 9 && k != index ==>
+    ensures others_kept: \forall integer k; 0 <= k <= last_index && k != index ==>
         ArraySearch__aa[k] == \old(ArraySearch__aa[k]);
 */
 void ArraySearch__add(int32_t index, int32_t value) {
@@ -63,7 +63,8 @@ void ArraySearch__add(int32_t index, int32_t value) {
 /*@ requires valid_out: \valid(out);
     requires \separated(out, ArraySearch__aa + (..));
     assigns *out;
-    ensures found: *out == 1 <==> (\exists integer k; 0 <= k <= 9 && ArraySearch__aa[k] == value);
+    ensures found: *out == 1 <==>
+        (\exists integer k; 0 <= k <= last_index && ArraySearch__aa[k] == value);
     ensures truth_value: *out == 0 || *out == 1;
 */
 void ArraySearch__contains(int32_t value, bool* out) {

@@ -22,8 +22,8 @@ constexpr Table initial = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
 // Reads the whole table back through ArraySearch__get.
 Table readTable() {
     Table table{};
-    for (std::int32_t i = 0; i < 10; ++i) {
-        ArraySearch__get(i, &table[static_cast<std::size_t>(i)]);
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        ArraySearch__get(static_cast<std::int32_t>(i), &table[i]);
     }
     return table;
 }

@@ -7,18 +7,28 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 #include "array_search.h"
 
 namespace {
 
-TEST(FreshTable, HoldsZeroEverywhere) {
-    for (std::int32_t i = 0; i <= 9; ++i) {
-        std::int32_t element = -1;
-        ArraySearch__get(i, &element);
-        EXPECT_EQ(element, 0) << "position " << i;
+using Table = std::array<std::int32_t, 10>;
+
+// Reads the whole table back through ArraySearch__get, into slots that hold -1
+// first, so that a get that writes nothing shows.
+Table readTable() {
+    Table table{};
+    table.fill(-1);
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        ArraySearch__get(static_cast<std::int32_t>(i), &table[i]);
     }
+    return table;
+}
+
+TEST(FreshTable, HoldsZeroEverywhere) {
+    EXPECT_EQ(readTable(), Table{});
 
     bool found = false;
     ArraySearch__contains(0, &found);
@@ -31,12 +41,9 @@ TEST(FreshTable, HoldsZeroEverywhere) {
 // their zero.
 TEST(FreshTable, WriteKeepsOtherZeros) {
     ArraySearch__add(3, 42);
-    std::array<std::int32_t, 10> table{};
-    for (std::int32_t i = 0; i <= 9; ++i) {
-        ArraySearch__get(i, &table[static_cast<std::size_t>(i)]);
-    }
+    const Table table = readTable();
     ArraySearch__add(3, 0);
-    EXPECT_EQ(table, (std::array<std::int32_t, 10>{0, 0, 0, 42, 0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(table, (Table{0, 0, 0, 42, 0, 0, 0, 0, 0, 0}));
 }
 
 }  // namespace

@@ -34,7 +34,9 @@ public:
 
     std::uint8_t byte() { return at_ < size_ ? data_[at_++] : 0; }
 
-    std::int32_t index() { return static_cast<std::int32_t>(byte() % 10); }
+    std::int32_t index() {
+        return static_cast<std::int32_t>(byte() % std::tuple_size<Table>::value);
+    }
 
     std::int32_t value() {
         const std::uint8_t tag = byte();
@@ -130,8 +132,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 break;
         }
     }
-    for (std::int32_t index = 0; index < 10; ++index) {
-        checkGet(model, index, -1);
+    for (std::size_t index = 0; index < model.size(); ++index) {
+        checkGet(model, static_cast<std::int32_t>(index), -1);
     }
     return 0;
 }
