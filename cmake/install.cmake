@@ -123,6 +123,10 @@ set(CPACK_STRIP_FILES ON)
 # local time is taken in UTC, so that two builds pack the same bytes.
 set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_SOURCE_DIR}/cmake/cpack_config.cmake)
 set(CPACK_ARRAY_SEARCH_RELEASE_DATE ${ARRAY_SEARCH_RELEASE_DATE})
+# Each package comes with <package>.sha256, which CPack writes at every run,
+# even when it leaves a package whose bytes did not change in place: the
+# package tests tell by it that the packages are the last build's.
+set(CPACK_PACKAGE_CHECKSUM SHA256)
 # The library directory is fixed when the build is configured: Debian's
 # multiarch one for the Debian packages under /usr, a plain lib/ for a tarball
 # that unpacks anywhere, so each has a build of its own.
