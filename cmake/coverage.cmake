@@ -9,6 +9,13 @@
 #   ARRAY_SEARCH_MCDC      clang's profiles with MC/DC; tests/ adds the mcdc
 #                          target that reports them
 
+# Included later, the module would go uninstrumented, and gcovr, which reports
+# only what was instrumented, would still say 100%.
+if(TARGET array_search)
+    message(FATAL_ERROR "cmake/coverage.cmake is included after the module's target array_search is made, "
+        "which its flags would then not reach")
+endif()
+
 if(ARRAY_SEARCH_COVERAGE)
     add_compile_options(--coverage -O0)
     add_link_options(--coverage)
