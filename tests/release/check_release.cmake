@@ -52,6 +52,7 @@ endif()
 execute_process(COMMAND ${CMAKE_COMMAND} -DTRANSCRIPT=${tree}/tests/transcript.txt -DREADME=${tree}/README.md
         -DMANUAL=${tree}/man/array_search_demo.1 -DCHANGELOG=${tree}/CHANGELOG.md
         -DHEADER=${tree}/src/array_search.h -DHACKING=${tree}/HACKING.md -DCMAKELISTS=${tree}/CMakeLists.txt
+        -DPRESETS=${tree}/CMakePresets.json
         -DVERSION=${version} -DRELEASE_DATE=${seconds} -P ${scripts}/check_docs.cmake
     OUTPUT_VARIABLE log ERROR_VARIABLE log RESULT_VARIABLE status)
 if(NOT status EQUAL 0)

@@ -1,0 +1,50 @@
+# SPDX-FileCopyrightText: 2026 the array_search authors
+# SPDX-License-Identifier: MIT
+# The instrumentation for coverage, for a top-level build. Its includer owes it
+# one thing: to include it before any target is made, because
+# add_compile_options() reaches only the targets made after it.
+#
+#   ARRAY_SEARCH_COVERAGE  gcov's line and branch counters, and the targets
+#                          coverage-reset and coverage (gcovr's report)
+#   ARRAY_SEARCH_MCDC      clang's profiles with MC/DC; tests/ adds the mcdc
+#                          target that reports them
+
+# Included later, the module would go uninstrumented, and gcovr, which reports
+# only what was instrumented, would still say 100%.
+if(TARGET array_search)
+    message(FATAL_ERROR "cmake/coverage.cmake is included after the module's target array_search is made, "
+        "which its flags would then not reach")
+endif()
+
+if(ARRAY_SEARCH_COVERAGE)
+    add_compile_options(--coverage -O0)
+    add_link_options(--coverage)
+    find_program(GCOVR gcovr REQUIRED)
+    # Zeroes the counters, so that a report counts only the run after it.
+    add_custom_target(coverage-reset
+        COMMAND ${CMAKE_COMMAND} -DDIR=${PROJECT_BINARY_DIR}
+            -P ${PROJECT_SOURCE_DIR}/cmake/scripts/reset_coverage.cmake
+        VERBATIM)
+    # Run after the tests; fails unless every line and branch of src/ ran.
+    add_custom_target(coverage
+        COMMAND ${GCOVR} --root ${PROJECT_SOURCE_DIR} --filter ${PROJECT_SOURCE_DIR}/src/
+            --object-directory ${PROJECT_BINARY_DIR}
+            --exclude-throw-branches --exclude-unreachable-branches
+            # An assertion fails only inside a death test, whose child aborts
+            # before it can write coverage data.
+            [[--exclude-branches-by-pattern=.*\bassert\(]]
+            --print-summary --fail-under-line 100 --fail-under-branch 100
+        VERBATIM USES_TERMINAL)
+endif()
+
+if(ARRAY_SEARCH_MCDC)
+    # -fcoverage-mcdc came with clang 18.
+    if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang" OR CMAKE_CXX_COMPILER_VERSION VERSION_LESS 18)
+        message(FATAL_ERROR "ARRAY_SEARCH_MCDC needs clang 18 or later (-fcoverage-mcdc); "
+            "the C++ compiler is ${CMAKE_CXX_COMPILER_ID} ${CMAKE_CXX_COMPILER_VERSION}")
+    endif()
+    # Every program writes its profile (LLVM_PROFILE_FILE), with the counters of
+    # each condition of each decision.
+    add_compile_options(-fprofile-instr-generate -fcoverage-mapping -fcoverage-mcdc)
+    add_link_options(-fprofile-instr-generate)
+endif()

@@ -1,0 +1,97 @@
+# SPDX-FileCopyrightText: 2026 the array_search authors
+# SPDX-License-Identifier: MIT
+# The contract between the project and a board in ports/. The top level adds
+# the board with array_search_add_board(); the board's CMakeLists.txt makes its
+# start-up (an object library named board, which every program links) and
+# declares, in one call of array_search_port(), what the tests check of the
+# module there and what clang-tidy reads of the board's own sources:
+#
+#   array_search_port(
+#       FOOTPRINT_BUDGET   TEXT=n DATA=n BSS=n STACK=n  the module's size at -Os
+#       ASSERTION_HANDLER  name      what a debug build of the module must call
+#       STARTUP_HELPERS    name...   what else the module may refer to
+#       TIDY_FILES         file...   the board's sources, for clang-tidy
+#       [TIDY_ARGS         arg...]   what clang needs to read them as the
+#                                    board's compiler does (--target=...)
+#       [TRANSCRIPT_SKIPS  condition...]  launch conditions the board cannot show
+#       [CYCLE_BUDGET      OPERATION=n...]  each operation's worst case in cycles
+#   )
+#
+# Each key without brackets must be given, though it may be given no value. The
+# values reach the top level as ARRAY_SEARCH_FOOTPRINT_BUDGET,
+# ARRAY_SEARCH_ASSERT_HANDLER, ARRAY_SEARCH_STARTUP_HELPERS,
+# ARRAY_SEARCH_TRANSCRIPT_SKIPS and ARRAY_SEARCH_CYCLE_BUDGET, which tests/
+# reads; the clang-tidy files and arguments are written to
+# board-tidy.txt in the top build directory, which .ci/run reads.
+include_guard(GLOBAL)
+
+# Declares a board's contract; its caller is ports/<board>/CMakeLists.txt. A
+# macro, so that what it sets in the caller's parent scope reaches the top level.
+macro(array_search_port)
+    set(_port_required FOOTPRINT_BUDGET ASSERTION_HANDLER STARTUP_HELPERS TIDY_FILES)
+    set(_port_keys ${_port_required} TIDY_ARGS TRANSCRIPT_SKIPS CYCLE_BUDGET)
+    cmake_parse_arguments(_port "" "" "${_port_keys}" ${ARGN})
+    get_filename_component(_port_board ${CMAKE_CURRENT_SOURCE_DIR} NAME)
+    set(_port_where "array_search_port() in ports/${_port_board}/CMakeLists.txt")
+    # A misspelt key after the first would pass for a value of the key before
+    # it; no value has the form of a key (capitals and underscores).
+    set(_port_unknown ${_port_UNPARSED_ARGUMENTS})
+    foreach(_port_key IN LISTS _port_keys)
+        foreach(_port_value IN LISTS _port_${_port_key})
+            if(_port_value MATCHES "^[A-Z][A-Z0-9]*(_[A-Z0-9]+)+$")
+                list(APPEND _port_unknown ${_port_value})
+            endif()
+        endforeach()
+    endforeach()
+    if(_port_unknown)
+        list(JOIN _port_unknown " " _port_unknown)
+        list(JOIN _port_keys ", " _port_known)
+        message(FATAL_ERROR "${_port_where}: unknown arguments: ${_port_unknown} (its keys are ${_port_known})")
+    endif()
+    foreach(_port_key IN LISTS _port_required)
+        if(NOT DEFINED _port_${_port_key} AND NOT _port_key IN_LIST _port_KEYWORDS_MISSING_VALUES)
+            message(FATAL_ERROR "${_port_where}: lacks the key ${_port_key}; give it, with no value if "
+                "there is none")
+        endif()
+    endforeach()
+    foreach(_port_key IN ITEMS FOOTPRINT_BUDGET CYCLE_BUDGET)
+        foreach(_port_entry IN LISTS _port_${_port_key})
+            if(NOT _port_entry MATCHES "^[A-Z]+=[0-9]+$")
+                message(FATAL_ERROR "${_port_where}: ${_port_key} ${_port_entry} is not NAME=number")
+            endif()
+        endforeach()
+    endforeach()
+    set(_port_tidy "board ${_port_board}\n")
+    foreach(_port_file IN LISTS _port_TIDY_FILES)
+        if(NOT EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${_port_file})
+            message(FATAL_ERROR "${_port_where}: TIDY_FILES names ${_port_file}, which is not there")
+        endif()
+        string(APPEND _port_tidy "file ${CMAKE_CURRENT_SOURCE_DIR}/${_port_file}\n")
+    endforeach()
+    foreach(_port_arg IN LISTS _port_TIDY_ARGS)
+        string(APPEND _port_tidy "arg ${_port_arg}\n")
+    endforeach()
+    file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/board-tidy.txt CONTENT "${_port_tidy}" @ONLY)
+
+    set(ARRAY_SEARCH_PORT ${_port_board} PARENT_SCOPE)
+    set(ARRAY_SEARCH_FOOTPRINT_BUDGET "${_port_FOOTPRINT_BUDGET}" PARENT_SCOPE)
+    set(ARRAY_SEARCH_ASSERT_HANDLER "${_port_ASSERTION_HANDLER}" PARENT_SCOPE)
+    set(ARRAY_SEARCH_STARTUP_HELPERS "${_port_STARTUP_HELPERS}" PARENT_SCOPE)
+    set(ARRAY_SEARCH_TRANSCRIPT_SKIPS "${_port_TRANSCRIPT_SKIPS}" PARENT_SCOPE)
+    set(ARRAY_SEARCH_CYCLE_BUDGET "${_port_CYCLE_BUDGET}" PARENT_SCOPE)
+endmacro()
+
+# Adds the board BOARD, a folder of ports/ beside the caller's CMakeLists.txt,
+# and fails unless it declared its contract. A macro, so that the contract's
+# variables land in the caller's scope.
+macro(array_search_add_board board)
+    if(NOT EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/ports/${board}/CMakeLists.txt)
+        message(FATAL_ERROR "ARRAY_SEARCH_BOARD is ${board}, but ports/${board}/CMakeLists.txt is not there")
+    endif()
+    unset(ARRAY_SEARCH_PORT)
+    add_subdirectory(ports/${board})
+    if(NOT ARRAY_SEARCH_PORT STREQUAL "${board}")
+        message(FATAL_ERROR "ports/${board}/CMakeLists.txt does not declare its contract: it must call "
+            "array_search_port() (cmake/port.cmake)")
+    endif()
+endmacro()
