@@ -75,13 +75,14 @@ if(NOT top STREQUAL "## ${VERSION}")
 endif()
 
 # What README and HACKING name of the version: a release tag, an archive's
-# name, find_package's version (its first two parts), the version string, the
-# shared library's SONAME (the major part). Each pattern's first group is the
-# version named.
+# name (the Arduino library's .zip's too), find_package's version (its first
+# two parts), the version string, the shared library's SONAME (the major
+# part). Each pattern's first group is the version named.
 string(REGEX MATCH "^([0-9]+)\\.([0-9]+)" major_minor "${VERSION}")
 set(major ${CMAKE_MATCH_1})
 set(patterns "GIT_TAG v([0-9.]+)" "`v([0-9.]+)` is the tag" "git tag -a v([0-9.]+)" "\"array_search ([0-9.]+)\""
-    "array-search-([0-9.]+[0-9])" "find_package\\(ArraySearch ([0-9.]+)" "\\(\"([0-9.]+)\"\\)"
+    "array-search-([0-9.]+[0-9])" "array-search-arduino-([0-9.]+[0-9])"
+    "find_package\\(ArraySearch ([0-9.]+)" "\\(\"([0-9.]+)\"\\)"
     "libarray_search\\.so\\.([0-9]+(\\.[0-9]+)*)")
 set(named 0)
 foreach(document IN ITEMS ${README} ${HACKING})
