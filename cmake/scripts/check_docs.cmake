@@ -86,15 +86,11 @@ if(NOT top STREQUAL "## ${VERSION}")
     string(APPEND failures "${CHANGELOG}: the top entry is \"${top}\", not \"## ${VERSION}\"\n")
 endif()
 
-# What README and HACKING name of the version: a release tag, an archive's
-# name, find_package's version (its first two parts), the version string, the
-# shared library's SONAME (the major part). Each pattern's first group is the
-# version named.
+# What README and HACKING name of the version, as version_patterns.cmake
+# finds it: the whole version, its first two parts or its major part.
 string(REGEX MATCH "^([0-9]+)\\.([0-9]+)" major_minor "${VERSION}")
 set(major ${CMAKE_MATCH_1})
-set(patterns "GIT_TAG v([0-9.]+)" "`v([0-9.]+)` is the tag" "git tag -a v([0-9.]+)" "\"array_search ([0-9.]+)\""
-    "array-search-([0-9.]+[0-9])" "find_package\\(ArraySearch ([0-9.]+)" "\\(\"([0-9.]+)\"\\)"
-    "libarray_search\\.so\\.([0-9]+(\\.[0-9]+)*)")
+include(${CMAKE_CURRENT_LIST_DIR}/version_patterns.cmake)
 set(named 0)
 foreach(document IN ITEMS ${README} ${HACKING})
     file(READ ${document} text)

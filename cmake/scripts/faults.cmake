@@ -50,3 +50,8 @@ array_search_fault(busy-loop
 array_search_fault(no-break
     "            found = true;\n            break;\n"
     "            found = true;\n")
+
+# The Arduino build: an unused variable in get, which -Wall warns of.
+array_search_fault(unused-variable
+    "    *out = ArraySearch__aa[index];\n"
+    "    int32_t unused = 0;\n    *out = ArraySearch__aa[index];\n")

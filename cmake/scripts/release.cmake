@@ -99,14 +99,10 @@ file(READ ${ROOT}/man/array_search_demo.1 manual)
 rewrite(manual man/array_search_demo.1 ".TH line with a date and \"array_search VERSION\""
     "\n(\\.TH [^ ]+ [0-9]+) [^ ]+ \"array_search [^\"]*\"" "\n\\1 ${DATE} \"array_search ${VERSION}\"")
 
-# What README and HACKING name of the version, found as docs.copies finds it:
-# each pattern's first group is a version named, the whole version, its first
-# two parts or its major part, and becomes the same of VERSION. The prefixes
-# before the groups hold no digits, so the group is the first place in the
-# match that spells it.
-set(patterns "GIT_TAG v([0-9.]+)" "`v([0-9.]+)` is the tag" "git tag -a v([0-9.]+)" "\"array_search ([0-9.]+)\""
-    "array-search-([0-9.]+[0-9])" "find_package\\(ArraySearch ([0-9.]+)" "\\(\"([0-9.]+)\"\\)"
-    "libarray_search\\.so\\.([0-9]+(\\.[0-9]+)*)")
+# What README and HACKING name of the version, found as docs.copies finds it
+# (version_patterns.cmake): the whole version, its first two parts or its
+# major part, each of which becomes the same of VERSION.
+include(${CMAKE_CURRENT_LIST_DIR}/version_patterns.cmake)
 foreach(document README HACKING)
     file(READ ${ROOT}/${document}.md text)
     foreach(pattern IN LISTS patterns)

@@ -1,0 +1,120 @@
+# SPDX-FileCopyrightText: 2026 the array_search authors
+# SPDX-License-Identifier: MIT
+# Fails, naming each rule broken, unless the library.properties of the Arduino
+# library folder LIBRARY keeps the rules of the library format 1.5:
+#   - the required fields are there, each with a value;
+#   - the name starts with a letter or digit, holds only letters, digits,
+#     spaces, underscores, dots and dashes, and is at most 63 characters long;
+#   - the version is a semantic version;
+#   - the category is one of the format's;
+#   - architectures is *, or each of its entries is an architecture folder of
+#     the hardware tree HARDWARE (HARDWARE/VENDOR/ARCHITECTURE/boards.txt);
+#   - each header that includes names is a file of the library's src/.
+#
+#   DROP  when set, the field that is taken out of the text before the check
+#   SET   when set, "key=value": that field is set to that value first
+# so that a test can show the check refusing a broken file.
+cmake_minimum_required(VERSION 3.25)
+
+set(file ${LIBRARY}/library.properties)
+if(NOT EXISTS ${file})
+    message(FATAL_ERROR "${file} does not exist")
+endif()
+# A semicolon would split a line in two lists' items: the file must hold none.
+file(READ ${file} text)
+if(text MATCHES ";")
+    message(FATAL_ERROR "${file} holds a semicolon, which this check cannot read")
+endif()
+file(STRINGS ${file} lines)
+
+set(failures "")
+set(keys "")
+# Comments and lines without = say nothing.
+foreach(line IN LISTS lines)
+    if(line MATCHES "^[ \t]*#" OR NOT line MATCHES "^[ \t]*([^ \t=]+)[ \t]*=[ \t]*(.*)$")
+        continue()
+    endif()
+    list(APPEND keys ${CMAKE_MATCH_1})
+    set(field_${CMAKE_MATCH_1} "${CMAKE_MATCH_2}")
+endforeach()
+
+if(DEFINED DROP)
+    list(REMOVE_ITEM keys ${DROP})
+    unset(field_${DROP})
+endif()
+if(DEFINED SET)
+    if(NOT SET MATCHES "^([^=]+)=(.*)$")
+        message(FATAL_ERROR "check_properties: SET '${SET}' is not key=value")
+    endif()
+    list(APPEND keys ${CMAKE_MATCH_1})
+    set(field_${CMAKE_MATCH_1} "${CMAKE_MATCH_2}")
+endif()
+
+foreach(key IN ITEMS name version author maintainer sentence paragraph category url architectures)
+    if(NOT key IN_LIST keys)
+        string(APPEND failures "lacks the required field ${key}\n")
+    elseif(field_${key} STREQUAL "")
+        string(APPEND failures "the required field ${key} is empty\n")
+    endif()
+endforeach()
+
+if(DEFINED field_name)
+    string(LENGTH "${field_name}" length)
+    if(NOT field_name MATCHES "^[A-Za-z0-9][A-Za-z0-9 _.-]*$")
+        string(REGEX REPLACE "[A-Za-z0-9 _.-]" "" forbidden "${field_name}")
+        string(APPEND failures "the name \"${field_name}\" must start with a letter or digit and hold only"
+            " letters, digits, spaces, underscores, dots and dashes; it holds \"${forbidden}\"\n")
+    elseif(length GREATER 63)
+        string(APPEND failures "the name \"${field_name}\" is ${length} characters long, more than 63\n")
+    endif()
+endif()
+
+# MAJOR.MINOR.PATCH without leading zeros, then an optional pre-release and
+# build metadata.
+set(number_part "(0|[1-9][0-9]*)")
+set(identifiers "[0-9A-Za-z-]+(\\.[0-9A-Za-z-]+)*")
+if(DEFINED field_version AND NOT field_version MATCHES
+        "^${number_part}\\.${number_part}\\.${number_part}(-${identifiers})?(\\+${identifiers})?$")
+    string(APPEND failures "the version \"${field_version}\" is not a semantic version (MAJOR.MINOR.PATCH)\n")
+endif()
+
+set(categories "Display" "Communication" "Signal Input/Output" "Sensors" "Device Control" "Timing"
+    "Data Storage" "Data Processing" "Other")
+if(DEFINED field_category AND NOT field_category IN_LIST categories)
+    list(JOIN categories ", " shown)
+    string(APPEND failures "the category \"${field_category}\" is not one of: ${shown}\n")
+endif()
+
+if(DEFINED field_architectures AND NOT field_architectures STREQUAL "*")
+    file(GLOB boards LIST_DIRECTORIES false ${HARDWARE}/*/*/boards.txt)
+    set(known "")
+    foreach(board IN LISTS boards)
+        get_filename_component(dir ${board} DIRECTORY)
+        get_filename_component(architecture ${dir} NAME)
+        list(APPEND known ${architecture})
+    endforeach()
+    string(REPLACE "," ";" architectures "${field_architectures}")
+    foreach(architecture IN LISTS architectures)
+        string(STRIP "${architecture}" architecture)
+        if(NOT architecture IN_LIST known)
+            string(APPEND failures "the architecture \"${architecture}\" is not * nor an architecture folder"
+                " of ${HARDWARE} (${known})\n")
+        endif()
+    endforeach()
+endif()
+
+if(DEFINED field_includes)
+    string(REPLACE "," ";" headers "${field_includes}")
+    foreach(header IN LISTS headers)
+        string(STRIP "${header}" header)
+        if(NOT EXISTS ${LIBRARY}/src/${header} OR IS_DIRECTORY ${LIBRARY}/src/${header})
+            string(APPEND failures "includes names ${header}, which is not a file of ${LIBRARY}/src\n")
+        endif()
+    endforeach()
+endif()
+
+if(failures)
+    message(FATAL_ERROR "${file}:\n${failures}")
+endif()
+list(LENGTH keys count)
+message(STATUS "${file}: ${count} fields, the library format's rules kept")
