@@ -7,6 +7,8 @@
 #
 #   SOURCE     the project
 #   BUILD      its build tree, made anew
+#   REUSE      ON to take BUILD as an earlier run left it, and only install it
+#              (SOURCE, CONFIGURE, TEST and TESTS are then not used)
 #   CONFIGURE  a list added to the configure step
 #   TEST       ON to run the project's tests, after copying the files in COPY
 #              (a DLL, say) into BUILD
@@ -23,16 +25,29 @@ cmake_minimum_required(VERSION 3.25)
 include(${CMAKE_CURRENT_LIST_DIR}/run_logged.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/files.cmake)
 
-foreach(var IN ITEMS SOURCE BUILD)
+if(REUSE)
+    set(required BUILD PREFIX)
+else()
+    set(required SOURCE BUILD)
+endif()
+foreach(var IN LISTS required)
     if(NOT DEFINED ${var})
         message(FATAL_ERROR "nested_build: ${var} is not set")
     endif()
 endforeach()
 
-file(REMOVE_RECURSE ${BUILD})
-run_logged(configure ${CMAKE_COMMAND} -S ${SOURCE} -B ${BUILD} -Werror=deprecated -DCMAKE_EXPORT_COMPILE_COMMANDS=ON
-    ${CONFIGURE})
-run_logged(build ${CMAKE_COMMAND} --build ${BUILD})
+if(REUSE)
+    if(NOT EXISTS ${BUILD}/cmake_install.cmake)
+        message(FATAL_ERROR "nested_build: ${BUILD} holds no build to install")
+    endif()
+    set(TEST OFF)
+    unset(TESTS)
+else()
+    file(REMOVE_RECURSE ${BUILD})
+    run_logged(configure ${CMAKE_COMMAND} -S ${SOURCE} -B ${BUILD} -Werror=deprecated
+        -DCMAKE_EXPORT_COMPILE_COMMANDS=ON ${CONFIGURE})
+    run_logged(build ${CMAKE_COMMAND} --build ${BUILD})
+endif()
 
 if(TEST)
     foreach(file IN LISTS COPY)
@@ -58,8 +73,10 @@ endif()
 
 if(DEFINED PREFIX)
     set(component "")
+    set(what "the install")
     if(COMPONENT)
         set(component --component ${COMPONENT})
+        set(what "the install of the component ${COMPONENT}")
     endif()
     file(REMOVE_RECURSE ${PREFIX} ${PREFIX}.staged)
     run_logged(install ${CMAKE_COMMAND} --install ${BUILD} ${component} --prefix ${PREFIX}.staged)
@@ -68,6 +85,6 @@ if(DEFINED PREFIX)
     if(DEFINED FILES)
         file(GLOB_RECURSE installed RELATIVE ${PREFIX} LIST_DIRECTORIES false ${PREFIX}/*)
         string(REPLACE "," ";" expected "${FILES}")
-        compare_paths("the install ${component}" "${installed}" "${expected}")
+        compare_paths("${what}" "${installed}" "${expected}")
     endif()
 endif()
