@@ -23,11 +23,11 @@
 #   FILES     the files, a list; pe-imports checks each file on its own
 #   EXPECTED  the names, separated by blanks
 #   ALLOWED   names that may also be there, or not (blanks between them)
-#   ALLOWED_PATTERNS  regular expressions, a list: a name that one of them
-#             matches in whole is left out before the comparison, such as the
-#             names that a build's instrumentation adds and that change with
-#             the source (the fuzz build's type information, the MC/DC
-#             build's coverage records)
+#   ALLOWED_PATTERNS  regular expressions, separated by blanks: a name
+#             that one of them matches in whole is left out before the
+#             comparison, such as the names that a build's instrumentation
+#             adds and that change with the source (the fuzz build's type
+#             information, the MC/DC build's coverage records and counters)
 #   PREFIX    what the C compiler puts before every name (_ on 32-bit Windows)
 cmake_minimum_required(VERSION 3.25)
 
@@ -39,6 +39,7 @@ endforeach()
 
 separate_arguments(EXPECTED)
 separate_arguments(ALLOWED)
+separate_arguments(ALLOWED_PATTERNS)
 
 # Runs the tool with the given arguments and leaves its output in `output`.
 function(run_tool)
