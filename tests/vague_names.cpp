@@ -8,9 +8,7 @@
 #include <cstdint>
 
 // An inline function that the compiler emits wherever its address is taken.
-inline int checked(int value) {
-    return value + 1;
-}
+inline int checked(int value) { return value + 1; }
 
 // An inline function with static data, which every unit that uses it shares.
 inline std::int32_t& counter() {
@@ -19,12 +17,12 @@ inline std::int32_t& counter() {
 }
 
 extern "C" {
+// Does nothing: it is here for its name.
 void ArraySearch__INITIALISATION(void) {}
-int (*ArraySearch__get(void))(int) {
-    return &checked;
-}
-std::int32_t& (*ArraySearch__add(void))() {
-    return &counter;
-}
+// Hands out checked(), which the compiler must then emit.
+int (*ArraySearch__get(void))(int) { return &checked; }
+// Hands out counter(), which the compiler must then emit with its static data.
+std::int32_t& (*ArraySearch__add(void))() { return &counter; }
+// Does nothing: it is here for its name.
 void ArraySearch__contains(void) {}
 }
