@@ -4,14 +4,16 @@
 # own nm or objdump. Fails, naming what is missing and what is unexpected,
 # unless the names are exactly EXPECTED (in any order).
 #
-#   KIND      object      strong global symbols that the object files define
-#                         (nm); weak ones, such as a sanitizer's type
-#                         information, do not count, nor does the hidden helper
-#                         that 32-bit x86 position-independent code defines in
-#                         every object that needs it (__x86.get_pc_thunk.*)
+#   KIND      object      global symbols that the object files define (nm):
+#                         strong, weak (W, V), and vague ones such as an inline
+#                         function that was not inlined or its static data
+#                         (W, V, u); only the hidden helper that 32-bit x86
+#                         position-independent code defines in every object
+#                         that needs it (__x86.get_pc_thunk.*) does not count
 #             undefined   symbols that the object files refer to but do not
 #                         define (nm -u): what they need from outside
-#             elf-library the dynamic symbol table of a shared library (nm -D)
+#             elf-library the symbols that a shared library's dynamic symbol
+#                         table defines (nm -D), weak and vague ones included
 #             import-library  the functions that an import library for a DLL
 #                         names, by its __imp_ symbols (nm)
 #             elf-soname  the SONAME of a shared library (readelf -d)
@@ -21,6 +23,11 @@
 #   FILES     the files, a list; pe-imports checks each file on its own
 #   EXPECTED  the names, separated by blanks
 #   ALLOWED   names that may also be there, or not (blanks between them)
+#   ALLOWED_PATTERNS  regular expressions, separated by blanks: a name
+#             that one of them matches in whole is left out before the
+#             comparison, such as the names that a build's instrumentation
+#             adds and that change with the source (the fuzz build's type
+#             information, the MC/DC build's coverage records and counters)
 #   PREFIX    what the C compiler puts before every name (_ on 32-bit Windows)
 cmake_minimum_required(VERSION 3.25)
 
@@ -32,6 +39,7 @@ endforeach()
 
 separate_arguments(EXPECTED)
 separate_arguments(ALLOWED)
+separate_arguments(ALLOWED_PATTERNS)
 
 # Runs the tool with the given arguments and leaves its output in `output`.
 function(run_tool)
@@ -42,8 +50,10 @@ function(run_tool)
     set(output "${out}" PARENT_SCOPE)
 endfunction()
 
-# Compares the list in `names` with EXPECTED; WHAT says whose names they are.
+# Compares the list in `names`, less those that ALLOWED_PATTERNS allows, with
+# EXPECTED; WHAT says whose names they are.
 function(compare what)
+    drop_allowed_patterns()
     list(SORT names)
     list(REMOVE_DUPLICATES names)
     set(expected ${EXPECTED})
@@ -77,18 +87,22 @@ function(compare what)
         "  unexpected: ${unexpected}\n  missing: ${missing}")
 endfunction()
 
-# Lines of nm: "[value] type name"; strong global definitions have an upper-case
-# type other than U (undefined), V and W (weak).
+# Lines of nm: "[value] type name". A global definition has an upper-case type
+# other than U (undefined): W and V are weak or vague definitions; or it has
+# the type u (a unique global, as GCC makes the static data of an inline
+# function) or i (an indirect function). A weak reference (w, v) defines nothing.
+# COFF writes a weak definition of NAME as .weak.NAME.OTHER, counted as NAME.
 function(nm_names)
     run_tool(${ARGN})
     string(REPLACE "\n" ";" lines "${output}")
     set(found "")
     foreach(line IN LISTS lines)
-        if(NOT line MATCHES "^[0-9a-fA-F]* *([A-TX-Z]) (.+)$" OR CMAKE_MATCH_1 STREQUAL "U")
+        if(NOT line MATCHES "^[0-9a-fA-F]* *([A-TV-Zui]) (.+)$")
             continue()
         endif()
         set(name "${CMAKE_MATCH_2}")
         if(NOT name MATCHES "^__x86\\.get_pc_thunk\\.")
+            string(REGEX REPLACE "^\\.weak\\.([^.]+)\\.[^.]*$" "\\1" name "${name}")
             if(PREFIX)
                 string(REGEX REPLACE "^${PREFIX}(.*)$" "\\1" name "${name}")
             endif()
@@ -96,6 +110,26 @@ function(nm_names)
         endif()
     endforeach()
     set(names ${found} PARENT_SCOPE)
+endfunction()
+
+# Leaves out of `names` those that one of ALLOWED_PATTERNS matches in whole,
+# and says which it left out.
+function(drop_allowed_patterns)
+    set(kept ${names})
+    foreach(pattern IN LISTS ALLOWED_PATTERNS)
+        list(FILTER kept EXCLUDE REGEX "^(${pattern})$")
+    endforeach()
+    set(dropped ${names})
+    if(kept)
+        list(REMOVE_ITEM dropped ${kept})
+    endif()
+    if(dropped)
+        list(REMOVE_DUPLICATES dropped)
+        list(LENGTH dropped count)
+        list(JOIN ALLOWED_PATTERNS " " patterns)
+        message(STATUS "left out: ${count} names that the allowed patterns match (${patterns})")
+    endif()
+    set(names ${kept} PARENT_SCOPE)
 endfunction()
 
 if(KIND STREQUAL "object")

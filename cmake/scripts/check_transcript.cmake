@@ -7,8 +7,10 @@
 #              qemu-system-arm for a cross build)
 #   EXPECTED   the transcript, with one-byte newlines
 #   CRLF       ON when each newline must arrive as CR LF
-#   CONDITION  plain, args, empty-env, stdin-closed: the transcript exactly,
-#                  empty stderr, exit status 0
+#   CONDITION  plain, args, empty-env, stdin-closed, stdin-bytes (standard
+#                  input holds bytes, which a program that reads no input
+#                  leaves unread): the transcript exactly, empty stderr, exit
+#                  status 0
 #              stdout-full, stdout-closed: exit status 1, empty stderr
 #   WORK_DIR   scratch directory for the captured output
 cmake_minimum_required(VERSION 3.25)
@@ -19,8 +21,11 @@ foreach(var IN ITEMS PROGRAM EXPECTED CONDITION WORK_DIR)
     endif()
 endforeach()
 
+file(REMOVE_RECURSE "${WORK_DIR}")
+file(MAKE_DIRECTORY "${WORK_DIR}")
 set(command ${EMULATOR} ${PROGRAM})
 set(expected_status 0)
+set(input /dev/null)
 if(CONDITION STREQUAL "plain")
 elseif(CONDITION STREQUAL "args")
     list(APPEND command --help -x "two words")
@@ -28,6 +33,11 @@ elseif(CONDITION STREQUAL "empty-env")
     set(command env -i ${command})
 elseif(CONDITION STREQUAL "stdin-closed")
     set(command sh -c "exec \"$@\" <&-" sh ${command})
+elseif(CONDITION STREQUAL "stdin-bytes")
+    # Lines that look like input a program might take: numbers, a command, a
+    # line without its newline.
+    set(input "${WORK_DIR}/stdin")
+    file(WRITE "${input}" "9 100\n0\nContains 9?\nquit\n-1")
 elseif(CONDITION STREQUAL "stdout-full")
     set(command sh -c "exec \"$@\" >/dev/full" sh ${command})
     set(expected_status 1)
@@ -38,11 +48,9 @@ else()
     message(FATAL_ERROR "check_transcript: unknown CONDITION '${CONDITION}'")
 endif()
 
-file(REMOVE_RECURSE "${WORK_DIR}")
-file(MAKE_DIRECTORY "${WORK_DIR}")
 set(actual_file "${WORK_DIR}/stdout")
 execute_process(COMMAND ${command}
-    INPUT_FILE /dev/null
+    INPUT_FILE "${input}"
     OUTPUT_FILE "${actual_file}"
     ERROR_VARIABLE stderr
     RESULT_VARIABLE status)

@@ -6,16 +6,43 @@
 // Chromium with a sequence of calls in its query string, and fails unless the
 // page shows the transcript byte for byte, the calls' results, and a refusal
 // of an index outside 0 to 9. Chromium comes from the third argument, or
-// CHROMIUM, or the PATH. Every step is bounded in time.
+// CHROMIUM, or the PATH. Every step is bounded in time. Without Chromium it
+// exits 77, which the test takes as skipped; where the environment variable
+// ARRAY_SEARCH_CI is set (to anything but 0, n, no, off or false), as CI sets
+// it, it fails instead, naming what is missing.
 import { spawn } from 'node:child_process';
-import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
+import { accessSync, constants, mkdtempSync, readFileSync, rmSync } from 'node:fs';
 import { createServer } from 'node:http';
 import { tmpdir } from 'node:os';
-import { extname, join } from 'node:path';
+import { delimiter, extname, join } from 'node:path';
 import process from 'node:process';
 
 const [pageDir, transcriptFile, chromiumArg] = process.argv.slice(2);
 const chromium = chromiumArg || process.env.CHROMIUM || 'chromium';
+
+// Whether the program NAME can be run: a path as it is, a bare name from the PATH.
+function runnable(name) {
+  const candidates = name.includes('/') ? [name]
+    : (process.env.PATH ?? '').split(delimiter).filter((dir) => dir !== '').map((dir) => join(dir, name));
+  return candidates.some((candidate) => {
+    try {
+      accessSync(candidate, constants.X_OK);
+      return true;
+    } catch {
+      return false;
+    }
+  });
+}
+
+if (!runnable(chromium)) {
+  const ci = !['', '0', 'n', 'no', 'off', 'false'].includes((process.env.ARRAY_SEARCH_CI ?? '').toLowerCase());
+  if (ci) {
+    console.error(`check_page: chromium not found: ${chromium}, and ARRAY_SEARCH_CI forbids a skip`);
+    process.exit(1);
+  }
+  console.log(`check_page: chromium not found: ${chromium}: skipped`);
+  process.exit(77);
+}
 const types = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm' };
 
 const server = createServer((request, response) => {
