@@ -13,7 +13,9 @@
 #             undefined   symbols that the object files refer to but do not
 #                         define (nm -u): what they need from outside
 #             elf-library the symbols that a shared library's dynamic symbol
-#                         table defines (nm -D), weak and vague ones included
+#                         table defines (nm -D), weak and vague ones included:
+#                         each name of EXPECTED under the version VERSION_NODE
+#                         (NAME@@VERSION_NODE), and the node's own entry
 #             import-library  the functions that an import library for a DLL
 #                         names, by its __imp_ symbols (nm)
 #             elf-soname  the SONAME of a shared library (readelf -d)
@@ -29,6 +31,7 @@
 #             adds and that change with the source (the fuzz build's type
 #             information, the MC/DC build's coverage records and counters)
 #   PREFIX    what the C compiler puts before every name (_ on 32-bit Windows)
+#   VERSION_NODE  for elf-library, the version node of the exports
 cmake_minimum_required(VERSION 3.25)
 
 foreach(var IN ITEMS KIND TOOL FILES EXPECTED)
@@ -148,6 +151,11 @@ elseif(KIND STREQUAL "import-library")
     list(TRANSFORM names REPLACE "^__imp_" "")
     compare("${FILES} imports from its DLL")
 elseif(KIND STREQUAL "elf-library")
+    if(NOT VERSION_NODE)
+        message(FATAL_ERROR "check_symbols: VERSION_NODE is not set: a shared library's exports are versioned")
+    endif()
+    list(TRANSFORM EXPECTED APPEND "@@${VERSION_NODE}")
+    list(APPEND EXPECTED ${VERSION_NODE})
     nm_names(-D --defined-only ${FILES})
     compare("${FILES} exports")
 elseif(KIND STREQUAL "elf-soname")
