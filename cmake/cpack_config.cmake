@@ -4,9 +4,15 @@
 # packed file with the release date unless SOURCE_DATE_EPOCH is set already,
 # and takes a .zip's local times in UTC, so that the packages come out byte for
 # byte the same wherever and whenever they are built. Tells the install rules
-# which generator packs (cmake/install.cmake).
+# which generator packs (cmake/install.cmake). Keeps the project's summary out
+# of the Debian packages, whose descriptions start with their own synopses.
 if("$ENV{SOURCE_DATE_EPOCH}" STREQUAL "")
     set(ENV{SOURCE_DATE_EPOCH} ${CPACK_ARRAY_SEARCH_RELEASE_DATE})
 endif()
 set(ENV{TZ} UTC)
 set(ENV{ARRAY_SEARCH_PACKAGING} "${CPACK_GENERATOR}")
+# CPack's Debian generator would put the summary before the first line of each
+# package's description, which is the package's synopsis already.
+if(CPACK_GENERATOR STREQUAL "DEB")
+    unset(CPACK_PACKAGE_DESCRIPTION_SUMMARY)
+endif()

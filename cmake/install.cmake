@@ -8,16 +8,24 @@
 #   ArraySearch_Runtime      the program and, in a shared build, the library
 #   ArraySearch_Development  the header, the static library or the namelink,
 #                            the CMake package and the .pc
+# A build for Debian's packages of a shared library (ARRAY_SEARCH_LIBRARY_PACKAGE)
+# installs the library into a third, ArraySearch_Library, instead
+# (cmake/debian_library.cmake).
 include(GNUInstallDirs)
 include(CMakePackageConfigHelpers)
 
 set(runtime ArraySearch_Runtime)
 set(development ArraySearch_Development)
 set(package_dir ${CMAKE_INSTALL_LIBDIR}/cmake/ArraySearch)
+if(ARRAY_SEARCH_LIBRARY_PACKAGE)
+    set(library_component ArraySearch_Library)
+else()
+    set(library_component ${runtime})
+endif()
 
 install(TARGETS array_search EXPORT ArraySearchTargets
     RUNTIME COMPONENT ${runtime}
-    LIBRARY COMPONENT ${runtime} NAMELINK_COMPONENT ${development}
+    LIBRARY COMPONENT ${library_component} NAMELINK_COMPONENT ${development}
     ARCHIVE COMPONENT ${development}
     FILE_SET HEADERS COMPONENT ${development})
 
@@ -69,8 +77,10 @@ endif()
 
 # The program, its manual page and, in a shared build, a run path to the
 # library relative to itself, so that it starts wherever the prefix is moved.
+# A Debian package's program has none: the library is in the system's own
+# directory, where the dynamic linker's cache finds it.
 install(TARGETS array_search_demo RUNTIME COMPONENT ${runtime})
-if(BUILD_SHARED_LIBS AND CMAKE_EXECUTABLE_FORMAT STREQUAL "ELF")
+if(BUILD_SHARED_LIBS AND CMAKE_EXECUTABLE_FORMAT STREQUAL "ELF" AND NOT ARRAY_SEARCH_LIBRARY_PACKAGE)
     cmake_path(RELATIVE_PATH CMAKE_INSTALL_FULL_LIBDIR BASE_DIRECTORY ${CMAKE_INSTALL_FULL_BINDIR}
         OUTPUT_VARIABLE libdir_from_bindir)
     set_target_properties(array_search_demo PROPERTIES INSTALL_RPATH "$ORIGIN/${libdir_from_bindir}")
@@ -103,6 +113,10 @@ else()
 endif()
 set(packages array-search libarray-search-dev)
 set(components ${runtime} ${development})
+if(ARRAY_SEARCH_LIBRARY_PACKAGE)
+    list(APPEND packages libarray-search1)
+    list(APPEND components ${library_component})
+endif()
 foreach(package component IN ZIP_LISTS packages components)
     install(CODE "
         if(\"\$ENV{ARRAY_SEARCH_PACKAGING}\" STREQUAL \"DEB\")
@@ -169,6 +183,10 @@ string(JOIN "\n" CPACK_DEBIAN_ARRAYSEARCH_DEVELOPMENT_DESCRIPTION
     ""
     "This package holds the C and C++ header, the static library, the CMake"
     "package ArraySearch and the pkg-config file array_search.")
+
+if(ARRAY_SEARCH_LIBRARY_PACKAGE)
+    include(${CMAKE_CURRENT_LIST_DIR}/debian_library.cmake)
+endif()
 
 # The source archive holds the files of the source tree that git would track:
 # no build tree, no git metadata.

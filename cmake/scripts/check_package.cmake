@@ -7,8 +7,10 @@
 #
 #   CONTROL        when set, the .deb's control file is checked instead of its
 #                  files: it must have exactly the fields that the list CONTROL
-#                  names, each "Field: value" with that value and each bare
-#                  "Field" with any; a field that it does not name is refused
+#                  names, each "Field: value" with that value (a field of
+#                  several lines, such as Description, with that first line:
+#                  its synopsis) and each bare "Field" with any; a field that
+#                  it does not name is refused
 #   PLANT          when set, a path that is added to a copy of the .deb, which
 #                  is then checked instead, so that a test can show the check
 #                  refusing a file that does not belong; WORK is the scratch
@@ -58,9 +60,10 @@ if(DEFINED CONTROL)
         if(entry MATCHES "^([^:]+): (.*)$")
             set(field ${CMAKE_MATCH_1})
             set(expected "${CMAKE_MATCH_2}")
+            string(REGEX REPLACE "\n.*" "" first_line "${value_${field}}")
             if(NOT field IN_LIST fields)
                 string(APPEND wrong "  ${field}: absent, expected \"${expected}\"\n")
-            elseif(NOT value_${field} STREQUAL expected)
+            elseif(NOT first_line STREQUAL expected)
                 string(APPEND wrong "  ${field}: \"${value_${field}}\", expected \"${expected}\"\n")
             endif()
         else()
