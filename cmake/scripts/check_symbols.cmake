@@ -10,7 +10,8 @@
 #                         that 32-bit x86 position-independent code defines in
 #                         every object that needs it (__x86.get_pc_thunk.*)
 #             undefined   symbols that the object files refer to but do not
-#                         define (nm -u): what they need from outside
+#                         define (nm -u): what they need from outside; an
+#                         import from a DLL keeps its __imp_ prefix
 #             elf-library the dynamic symbol table of a shared library (nm -D)
 #             import-library  the functions that an import library for a DLL
 #                         names, by its __imp_ symbols (nm)
@@ -22,6 +23,10 @@
 #   EXPECTED  the names, separated by blanks
 #   ALLOWED   names that may also be there, or not (blanks between them)
 #   PREFIX    what the C compiler puts before every name (_ on 32-bit Windows)
+#   NOTE      a line that a failure ends with: what the expected names stand for
+#   IGNORE    for undefined: a regular expression for names that the build's
+#             instrumentation refers to (a sanitizer's, coverage's), which are
+#             left out
 cmake_minimum_required(VERSION 3.25)
 
 foreach(var IN ITEMS KIND TOOL FILES EXPECTED)
@@ -73,8 +78,12 @@ function(compare what)
         list(JOIN ALLOWED " " allowed)
         set(allowed " (and any of: ${allowed})")
     endif()
+    set(note "")
+    if(NOTE)
+        set(note "\n  ${NOTE}")
+    endif()
     message(FATAL_ERROR "${what}: ${count} names, expected exactly: ${expected}${allowed}\n"
-        "  unexpected: ${unexpected}\n  missing: ${missing}")
+        "  unexpected: ${unexpected}\n  missing: ${missing}${note}")
 endfunction()
 
 # Lines of nm: "[value] type name"; strong global definitions have an upper-case
@@ -107,6 +116,21 @@ elseif(KIND STREQUAL "undefined")
     string(REPLACE "\n" "" names "${names}")
     # nm names each object before its symbols when it is given several.
     list(FILTER names EXCLUDE REGEX ":$")
+    if(PREFIX)
+        set(unprefixed "")
+        foreach(name IN LISTS names)
+            if(name MATCHES "^__imp_${PREFIX}(.+)$")
+                set(name "__imp_${CMAKE_MATCH_1}")
+            elseif(name MATCHES "^${PREFIX}(.+)$")
+                set(name "${CMAKE_MATCH_1}")
+            endif()
+            list(APPEND unprefixed "${name}")
+        endforeach()
+        set(names ${unprefixed})
+    endif()
+    if(IGNORE)
+        list(FILTER names EXCLUDE REGEX "${IGNORE}")
+    endif()
     compare("the module's objects refer to")
 elseif(KIND STREQUAL "import-library")
     nm_names(--defined-only -g ${FILES})
