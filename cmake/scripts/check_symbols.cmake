@@ -24,9 +24,9 @@
 #   ALLOWED   names that may also be there, or not (blanks between them)
 #   PREFIX    what the C compiler puts before every name (_ on 32-bit Windows)
 #   NOTE      a line that a failure ends with: what the expected names stand for
-#   IGNORE    for undefined: a regular expression for names that the build's
-#             instrumentation refers to (a sanitizer's, coverage's), which are
-#             left out
+#   INSTRUMENTATION  for undefined: a regular expression for the names that
+#             the build's instrumentation refers to (a sanitizer's, coverage's),
+#             which are left out
 cmake_minimum_required(VERSION 3.25)
 
 foreach(var IN ITEMS KIND TOOL FILES EXPECTED)
@@ -128,8 +128,8 @@ elseif(KIND STREQUAL "undefined")
         endforeach()
         set(names ${unprefixed})
     endif()
-    if(IGNORE)
-        list(FILTER names EXCLUDE REGEX "${IGNORE}")
+    if(INSTRUMENTATION)
+        list(FILTER names EXCLUDE REGEX "${INSTRUMENTATION}")
     endif()
     compare("the module's objects refer to")
 elseif(KIND STREQUAL "import-library")
