@@ -1,8 +1,9 @@
 # SPDX-FileCopyrightText: 2026 the array_search authors
 # SPDX-License-Identifier: MIT
 # The catalogue of faults that refusal tests plant in a copy of the module's
-# source, src/array_search.cpp: each has a name, the text that it replaces and
-# the text that replaces it. plant_fault() in plant.cmake reads it by name.
+# source, src/array_search.cpp (or of its header, where the entry says so):
+# each has a name, the text that it replaces and the text that replaces it.
+# plant_fault() in plant.cmake reads it by name.
 
 # MISRA: a goto in ArraySearch__add (rule 15.1).
 array_search_fault(goto
@@ -55,3 +56,12 @@ array_search_fault(no-break
 array_search_fault(unused-variable
     "    *out = ArraySearch__aa[index];\n"
     "    int32_t unused = 0;\n    *out = ArraySearch__aa[index];\n")
+
+# The ABI: the index of get widened to 64 bits, in the header and the source.
+array_search_fault(wider-index
+    "ArraySearch__get(int32_t index,"
+    "ArraySearch__get(int64_t index,")
+# The ABI: contains no longer exported, in the header.
+array_search_fault(hidden-contains
+    "ARRAY_SEARCH_EXPORT void ArraySearch__contains("
+    "void ArraySearch__contains(")
