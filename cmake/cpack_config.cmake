@@ -6,6 +6,7 @@
 # byte the same wherever and whenever they are built. Tells the install rules
 # which generator packs (cmake/install.cmake). Keeps the project's summary out
 # of the Debian packages, whose descriptions start with their own synopses.
+# Has the source archive carry the bill of materials (cmake/spdx.cmake).
 if("$ENV{SOURCE_DATE_EPOCH}" STREQUAL "")
     set(ENV{SOURCE_DATE_EPOCH} ${CPACK_ARRAY_SEARCH_RELEASE_DATE})
 endif()
@@ -15,4 +16,8 @@ set(ENV{ARRAY_SEARCH_PACKAGING} "${CPACK_GENERATOR}")
 # package's description, which is the package's synopsis already.
 if(CPACK_GENERATOR STREQUAL "DEB")
     unset(CPACK_PACKAGE_DESCRIPTION_SUMMARY)
+endif()
+# Only the source archive's run packs CPACK_SOURCE_PACKAGE_FILE_NAME.
+if(CPACK_PACKAGE_FILE_NAME STREQUAL CPACK_SOURCE_PACKAGE_FILE_NAME)
+    list(APPEND CPACK_INSTALL_SCRIPTS ${CPACK_ARRAY_SEARCH_SOURCE_DIR}/cmake/spdx.cmake)
 endif()

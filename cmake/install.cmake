@@ -192,6 +192,12 @@ endif()
 # no build tree, no git metadata.
 set(CPACK_SOURCE_GENERATOR TGZ)
 set(CPACK_SOURCE_PACKAGE_FILE_NAME ${CPACK_PACKAGE_NAME}-${PROJECT_VERSION})
+# It also holds the bill of materials, an SPDX document of the same name that
+# the run writes beside the packages too (cmake/spdx.cmake); its namespace
+# names the project and the version.
+set(CPACK_ARRAY_SEARCH_SOURCE_DIR ${PROJECT_SOURCE_DIR})
+set(CPACK_ARRAY_SEARCH_SPDX_NAME ${CPACK_SOURCE_PACKAGE_FILE_NAME})
+set(CPACK_ARRAY_SEARCH_SPDX_NAMESPACE https://array-search.invalid/spdx/${CPACK_SOURCE_PACKAGE_FILE_NAME})
 # CPack matches the patterns against whole paths, so the build tree's is
 # anchored at the source tree: a checkout below a directory named build keeps
 # its files. Each character that a regular expression gives a meaning is
