@@ -114,9 +114,12 @@ while(TRUE)
             shell_quote(announced "==> ${where}: ${command}")
             string(APPEND script "printf '%s\\n' ${announced}\n${command}\n")
             math(EXPR ran "${ran} + 1")
+            # The reader builds their program in a folder of their own; here
+            # it is removed once it has run, so that the tree that the package
+            # workflow packs holds no file but the project's.
             if(command MATCHES "-o your_program([ \t]|$)")
                 shell_quote(announced "==> ${where}: ./your_program, the program that the line made")
-                string(APPEND script "printf '%s\\n' ${announced}\n./your_program\n")
+                string(APPEND script "printf '%s\\n' ${announced}\n./your_program\nrm -f your_program\n")
             endif()
         endif()
         set(command "")
