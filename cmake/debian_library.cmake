@@ -31,6 +31,12 @@ set_target_properties(array_search_static PROPERTIES
 array_search_warnings(array_search_static)
 install(TARGETS array_search_static ARCHIVE COMPONENT ${development})
 
+# The program finds the library in the build tree through a run path that
+# the install takes out again, leaving the room that it took: a run path
+# relative to the program ($ORIGIN) takes the same room in every build tree,
+# whatever its path, so that two builds pack the same bytes.
+set_property(TARGET array_search_demo PROPERTY BUILD_RPATH_USE_ORIGIN ON)
+
 # The control files that CPack adds to the library package's control archive
 # by their names: the symbols file without its comments; the shlibs file, for
 # tools that read no symbols file; and the trigger that runs ldconfig once
