@@ -1,8 +1,8 @@
 # SPDX-FileCopyrightText: 2026 the array_search authors
 # SPDX-License-Identifier: MIT
 # Checks the names that a build defines, exports or imports, with the target's
-# own nm or objdump. Fails, naming what is missing and what is unexpected,
-# unless the names are exactly EXPECTED (in any order).
+# own nm or objdump. Fails, naming what is extra and what is missing, unless
+# the names are exactly EXPECTED (in any order), as files.cmake compares sets.
 #
 #   KIND      object      global symbols that the object files define (nm):
 #                         strong, weak (W, V), and vague ones such as an inline
@@ -37,6 +37,8 @@ foreach(var IN ITEMS KIND TOOL FILES EXPECTED)
     endif()
 endforeach()
 
+include(${CMAKE_CURRENT_LIST_DIR}/files.cmake)
+
 separate_arguments(EXPECTED)
 separate_arguments(ALLOWED)
 separate_arguments(ALLOWED_PATTERNS)
@@ -51,40 +53,11 @@ function(run_tool)
 endfunction()
 
 # Compares the list in `names`, less those that ALLOWED_PATTERNS allows, with
-# EXPECTED; WHAT says whose names they are.
+# EXPECTED, beside which ALLOWED may be there; WHAT names them.
 function(compare what)
     drop_allowed_patterns()
-    list(SORT names)
     list(REMOVE_DUPLICATES names)
-    set(expected ${EXPECTED})
-    list(SORT expected)
-    if(names STREQUAL expected)
-        list(LENGTH names count)
-        message(STATUS "${what}: the ${count} expected names")
-        return()
-    endif()
-    set(unexpected ${names})
-    list(REMOVE_ITEM unexpected ${expected} ${ALLOWED})
-    set(missing ${expected})
-    if(names)
-        list(REMOVE_ITEM missing ${names})
-    endif()
-    list(LENGTH names count)
-    if(NOT unexpected AND NOT missing)
-        list(JOIN names " " names)
-        message(STATUS "${what}: ${names}: the expected names, and others only of those allowed")
-        return()
-    endif()
-    list(JOIN unexpected " " unexpected)
-    list(JOIN missing " " missing)
-    list(JOIN expected " " expected)
-    set(allowed "")
-    if(ALLOWED)
-        list(JOIN ALLOWED " " allowed)
-        set(allowed " (and any of: ${allowed})")
-    endif()
-    message(FATAL_ERROR "${what}: ${count} names, expected exactly: ${expected}${allowed}\n"
-        "  unexpected: ${unexpected}\n  missing: ${missing}")
+    compare_sets(WHAT "${what}" ACTUAL ${names} EXPECTED ${EXPECTED} ALLOWED ${ALLOWED})
 endfunction()
 
 # Lines of nm: "[value] type name". A global definition has an upper-case type
@@ -134,34 +107,34 @@ endfunction()
 
 if(KIND STREQUAL "object")
     nm_names(--defined-only -g ${FILES})
-    compare("the module's objects define")
+    compare("the global names that the module's objects define")
 elseif(KIND STREQUAL "undefined")
     run_tool(-u ${FILES})
     string(REGEX MATCHALL "[^ \t\n]+\n" names "${output}")
     string(REPLACE "\n" "" names "${names}")
     # nm names each object before its symbols when it is given several.
     list(FILTER names EXCLUDE REGEX ":$")
-    compare("the module's objects refer to")
+    compare("the names that the module's objects refer to")
 elseif(KIND STREQUAL "import-library")
     nm_names(--defined-only -g ${FILES})
     list(FILTER names INCLUDE REGEX "^__imp_")
     list(TRANSFORM names REPLACE "^__imp_" "")
-    compare("${FILES} imports from its DLL")
+    compare("the functions that ${FILES} imports from its DLL")
 elseif(KIND STREQUAL "elf-library")
     nm_names(-D --defined-only ${FILES})
-    compare("${FILES} exports")
+    compare("the names that ${FILES} exports")
 elseif(KIND STREQUAL "elf-soname")
     run_tool(-d ${FILES})
     string(REGEX MATCHALL "Library soname: \\[[^]\n]*\\]" names "${output}")
     list(TRANSFORM names REPLACE "^Library soname: \\[(.*)\\]$" "\\1")
-    compare("${FILES} has the SONAME")
+    compare("the SONAME of ${FILES}")
 elseif(KIND STREQUAL "pe-exports")
     run_tool(-p ${FILES})
     # The names follow the line "[Ordinal/Name Pointer] Table", up to a blank line.
     string(REGEX MATCH "\\[Ordinal/Name Pointer\\] Table[^\n]*\n(([^\n]+\n)*)" table "${output}")
     string(REGEX MATCHALL "[^ \t\n]+\n" names "${CMAKE_MATCH_1}")
     string(REPLACE "\n" "" names "${names}")
-    compare("${FILES} exports")
+    compare("the names that ${FILES} exports")
 elseif(KIND STREQUAL "pe-imports")
     foreach(file IN LISTS FILES)
         run_tool(-p ${file})
@@ -172,7 +145,7 @@ elseif(KIND STREQUAL "pe-imports")
             string(TOLOWER "${name}" name)
             list(APPEND names "${name}")
         endforeach()
-        compare("${file} imports")
+        compare("the DLLs that ${file} imports")
     endforeach()
 else()
     message(FATAL_ERROR "check_symbols: unknown KIND '${KIND}'")
