@@ -42,7 +42,7 @@ foreach(var IN ITEMS KIND TOOL FILES EXPECTED)
     endif()
 endforeach()
 
-include(${CMAKE_CURRENT_LIST_DIR}/files.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/scripts/files.cmake)
 
 separate_arguments(EXPECTED)
 separate_arguments(ALLOWED)
