@@ -16,8 +16,8 @@
 #   DROP_SYMBOL    when set, the line of that symbol left out of the unpacked
 #                  symbols file, for the same purpose
 cmake_minimum_required(VERSION 3.25)
-include(${CMAKE_CURRENT_LIST_DIR}/run_logged.cmake)
-include(${CMAKE_CURRENT_LIST_DIR}/files.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/scripts/run_logged.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/scripts/files.cmake)
 
 foreach(var IN ITEMS PACKAGE CONTROL_FILES LIBRARY WORK)
     if(NOT DEFINED ${var})
@@ -48,7 +48,7 @@ endif()
 
 file(GLOB members RELATIVE ${control} ${control}/*)
 string(REPLACE "," ";" expected "${CONTROL_FILES}")
-compare_paths("the control archive of ${package}" "${members}" "${expected}")
+compare_sets(WHAT "the control archive of ${package}" ACTUAL ${members} EXPECTED ${expected})
 
 file(READ ${control}/triggers triggers)
 if(NOT triggers STREQUAL "activate-noawait ldconfig\n")

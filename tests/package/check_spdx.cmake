@@ -13,8 +13,8 @@
 #   UNLICENSE  when set, the license of that file is taken out of it first,
 #              for the same purpose
 cmake_minimum_required(VERSION 3.25)
-include(${CMAKE_CURRENT_LIST_DIR}/run_logged.cmake)
-include(${CMAKE_CURRENT_LIST_DIR}/files.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/scripts/run_logged.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/scripts/files.cmake)
 
 foreach(var IN ITEMS DOCUMENT SOURCE NAME NAMESPACE DATE)
     if(NOT DEFINED ${var})
@@ -89,6 +89,6 @@ endif()
 
 tracked_files(tracked ${SOURCE})
 list(FILTER tracked EXCLUDE REGEX "^(LICENSE|LICENSES/.*|\\.reuse/dep5)$")
-compare_paths("the bill of materials ${DOCUMENT}" "${listed}" "${tracked}")
+compare_sets(WHAT "the files that the bill of materials ${DOCUMENT} lists" ACTUAL ${listed} EXPECTED ${tracked})
 list(LENGTH listed count)
 message(STATUS "${DOCUMENT}: ${NAME}, dated ${created}, lists the ${count} files expected, each with its license")

@@ -5,8 +5,8 @@
 # archive's one top directory, and UNTRACKED, the files (a list) that the
 # archive holds beside them: the bill of materials.
 cmake_minimum_required(VERSION 3.25)
-include(${CMAKE_CURRENT_LIST_DIR}/run_logged.cmake)
-include(${CMAKE_CURRENT_LIST_DIR}/files.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/scripts/run_logged.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/scripts/files.cmake)
 
 run_logged("listing ${ARCHIVE}" ${CMAKE_COMMAND} -E tar tf ${ARCHIVE})
 string(REPLACE "\n" ";" packed "${log}")
@@ -15,4 +15,4 @@ list(TRANSFORM packed REPLACE "^[^/]+/(.*)$" "\\1")
 list(FILTER packed EXCLUDE REGEX "^$")
 tracked_files(tracked ${SOURCE})
 list(APPEND tracked ${UNTRACKED})
-compare_paths(${ARCHIVE} "${packed}" "${tracked}")
+compare_sets(WHAT "the paths in ${ARCHIVE}" ACTUAL ${packed} EXPECTED ${tracked})

@@ -7,7 +7,7 @@
 # into array_search.c.o and array_search.cxx.o; TARGET, when set, is the
 # compiler's target triple (clang --target). Fails with the compiler's message.
 cmake_minimum_required(VERSION 3.25)
-include(${CMAKE_CURRENT_LIST_DIR}/run_logged.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/scripts/run_logged.cmake)
 
 file(REMOVE_RECURSE ${DEST})
 file(MAKE_DIRECTORY ${DEST})
