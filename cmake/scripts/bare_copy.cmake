@@ -14,10 +14,13 @@
 cmake_minimum_required(VERSION 3.25)
 include(${CMAKE_CURRENT_LIST_DIR}/run_logged.cmake)
 
-# Sets var to the object format and architecture that OBJDUMP gives for file.
+# Sets var to the object format and architecture that OBJDUMP gives for file
+# on its standard output. They are read from there whatever its status:
+# llvm-objdump 14 prints a WebAssembly object's format, then fails for want of
+# the headers that it cannot print.
 function(object_kind var file)
     execute_process(COMMAND ${OBJDUMP} -f ${file} OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE status)
-    if(NOT status EQUAL 0 OR NOT out MATCHES "file format ([^\n]+)")
+    if(NOT out MATCHES "file format ([^\n]+)")
         message(FATAL_ERROR "bare_copy: ${OBJDUMP} -f ${file} tells no object format (${status}):\n${out}${err}")
     endif()
     set(kind "${CMAKE_MATCH_1}")
@@ -41,6 +44,10 @@ run_logged("compiling as C++11" ${CXX} ${target} -std=c++11 ${strict} -c ${DEST}
     -o ${DEST}/array_search.cxx.o)
 
 if(REFERENCE)
+    if(NOT OBJDUMP)
+        message(FATAL_ERROR "bare_copy: OBJDUMP is not set: the toolchain names no objdump (CMAKE_OBJDUMP) "
+            "to tell the objects' format and architecture")
+    endif()
     object_kind(expected ${REFERENCE})
     foreach(language IN ITEMS c cxx)
         object_kind(actual ${DEST}/array_search.${language}.o)
