@@ -9,6 +9,9 @@
 #   array_search_port(
 #       FOOTPRINT_BUDGET   TEXT=n DATA=n BSS=n STACK=n  the module's size at -Os
 #       ASSERTION_HANDLER  name      what a debug build of the module must call
+#       ASSERTION_OUTPUT   regex     what a failed assertion writes on standard
+#                                    error there (^$ for nothing)
+#       ASSERTION_STATUS   n         the exit status it ends the program with
 #       STARTUP_HELPERS    name...   what else the module may refer to
 #       TIDY_FILES         file...   the board's sources, for clang-tidy
 #       [TIDY_ARGS         arg...]   what clang needs to read them as the
@@ -19,7 +22,8 @@
 #
 # Each key without brackets must be given, though it may be given no value. The
 # values reach the top level as ARRAY_SEARCH_FOOTPRINT_BUDGET,
-# ARRAY_SEARCH_ASSERT_HANDLER, ARRAY_SEARCH_STARTUP_HELPERS,
+# ARRAY_SEARCH_ASSERT_HANDLER, ARRAY_SEARCH_ASSERTION_OUTPUT,
+# ARRAY_SEARCH_ASSERTION_STATUS, ARRAY_SEARCH_STARTUP_HELPERS,
 # ARRAY_SEARCH_TRANSCRIPT_SKIPS and ARRAY_SEARCH_CYCLE_BUDGET, which tests/
 # reads; the clang-tidy files and arguments are written to
 # board-tidy.txt in the top build directory, which .ci/run reads.
@@ -28,7 +32,7 @@ include_guard(GLOBAL)
 # Declares a board's contract; its caller is ports/<board>/CMakeLists.txt. A
 # macro, so that what it sets in the caller's parent scope reaches the top level.
 macro(array_search_port)
-    set(_port_required FOOTPRINT_BUDGET ASSERTION_HANDLER STARTUP_HELPERS TIDY_FILES)
+    set(_port_required FOOTPRINT_BUDGET ASSERTION_HANDLER ASSERTION_OUTPUT ASSERTION_STATUS STARTUP_HELPERS TIDY_FILES)
     set(_port_keys ${_port_required} TIDY_ARGS TRANSCRIPT_SKIPS CYCLE_BUDGET)
     cmake_parse_arguments(_port "" "" "${_port_keys}" ${ARGN})
     get_filename_component(_port_board ${CMAKE_CURRENT_SOURCE_DIR} NAME)
@@ -61,6 +65,9 @@ macro(array_search_port)
             endif()
         endforeach()
     endforeach()
+    if(NOT _port_ASSERTION_STATUS MATCHES "^[0-9]+$")
+        message(FATAL_ERROR "${_port_where}: ASSERTION_STATUS ${_port_ASSERTION_STATUS} is not a number")
+    endif()
     set(_port_tidy "board ${_port_board}\n")
     foreach(_port_file IN LISTS _port_TIDY_FILES)
         if(NOT EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${_port_file})
@@ -76,6 +83,8 @@ macro(array_search_port)
     set(ARRAY_SEARCH_PORT ${_port_board} PARENT_SCOPE)
     set(ARRAY_SEARCH_FOOTPRINT_BUDGET "${_port_FOOTPRINT_BUDGET}" PARENT_SCOPE)
     set(ARRAY_SEARCH_ASSERT_HANDLER "${_port_ASSERTION_HANDLER}" PARENT_SCOPE)
+    set(ARRAY_SEARCH_ASSERTION_OUTPUT "${_port_ASSERTION_OUTPUT}" PARENT_SCOPE)
+    set(ARRAY_SEARCH_ASSERTION_STATUS "${_port_ASSERTION_STATUS}" PARENT_SCOPE)
     set(ARRAY_SEARCH_STARTUP_HELPERS "${_port_STARTUP_HELPERS}" PARENT_SCOPE)
     set(ARRAY_SEARCH_TRANSCRIPT_SKIPS "${_port_TRANSCRIPT_SKIPS}" PARENT_SCOPE)
     set(ARRAY_SEARCH_CYCLE_BUDGET "${_port_CYCLE_BUDGET}" PARENT_SCOPE)

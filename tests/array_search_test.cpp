@@ -131,11 +131,25 @@ TEST(ArraySearch, ContainsReplacesStaleAnswerAndNothingBeside) {
     EXPECT_EQ(hit, (std::array<bool, 3>{false, true, false}));
 }
 
+// The build says whether the module has its assertions (ARRAY_SEARCH_ASSERTIONS),
+// and this test holds it to that: a build that expects them and defines NDEBUG
+// fails here rather than skipping.
+#if !defined(ARRAY_SEARCH_EXPECT_ASSERTIONS) || !defined(ARRAY_SEARCH_HAS_ASSERTION_TEST)
+#error "the build defines ARRAY_SEARCH_EXPECT_ASSERTIONS and ARRAY_SEARCH_HAS_ASSERTION_TEST (tests/CMakeLists.txt)"
+#endif
+
 TEST(ArraySearchDeathTest, IndexOutsideTableStopsDebugBuild) {
-#if defined(NDEBUG)
-    GTEST_SKIP() << "release builds do not check the index";
-#elif !GTEST_HAS_DEATH_TEST
+#if !ARRAY_SEARCH_EXPECT_ASSERTIONS && defined(NDEBUG)
+    GTEST_SKIP() << "this build has no assertions (ARRAY_SEARCH_ASSERTIONS is OFF): the index goes unchecked";
+#elif !ARRAY_SEARCH_EXPECT_ASSERTIONS
+    FAIL() << "ARRAY_SEARCH_ASSERTIONS is OFF, yet NDEBUG is not defined: this build has assertions";
+#elif defined(NDEBUG)
+    FAIL() << "ARRAY_SEARCH_ASSERTIONS is ON, yet NDEBUG is defined: this build has no assertions";
+#elif !GTEST_HAS_DEATH_TEST && ARRAY_SEARCH_HAS_ASSERTION_TEST
     GTEST_SKIP() << "no death tests on this target; the test module.assertion checks the assertion";
+#elif !GTEST_HAS_DEATH_TEST
+    FAIL() << "no death tests on this target, and no module.assertion in their place "
+              "(the toolchain sets ARRAY_SEARCH_ASSERTION_OUTPUT)";
 #else
     std::int32_t element = 0;
     for (const std::int32_t index : {-1, 10, int_min, int_max}) {

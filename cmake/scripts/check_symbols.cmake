@@ -11,7 +11,8 @@
 #                         position-independent code defines in every object
 #                         that needs it (__x86.get_pc_thunk.*) does not count
 #             undefined   symbols that the object files refer to but do not
-#                         define (nm -u): what they need from outside
+#                         define (nm -u): what they need from outside; an
+#                         import from a DLL keeps its __imp_ prefix
 #             elf-library the symbols that a shared library's dynamic symbol
 #                         table defines (nm -D), weak and vague ones included
 #             import-library  the functions that an import library for a DLL
@@ -29,6 +30,10 @@
 #             adds and that change with the source (the fuzz build's type
 #             information, the MC/DC build's coverage records and counters)
 #   PREFIX    what the C compiler puts before every name (_ on 32-bit Windows)
+#   NOTE      a line that a failure ends with: what the expected names stand for
+#   INSTRUMENTATION  for undefined: a regular expression for the names that
+#             the build's instrumentation refers to (a sanitizer's, coverage's),
+#             which are left out
 cmake_minimum_required(VERSION 3.25)
 
 foreach(var IN ITEMS KIND TOOL FILES EXPECTED)
@@ -83,8 +88,12 @@ function(compare what)
         list(JOIN ALLOWED " " allowed)
         set(allowed " (and any of: ${allowed})")
     endif()
+    set(note "")
+    if(NOTE)
+        set(note "\n  ${NOTE}")
+    endif()
     message(FATAL_ERROR "${what}: ${count} names, expected exactly: ${expected}${allowed}\n"
-        "  unexpected: ${unexpected}\n  missing: ${missing}")
+        "  unexpected: ${unexpected}\n  missing: ${missing}${note}")
 endfunction()
 
 # Lines of nm: "[value] type name". A global definition has an upper-case type
@@ -141,6 +150,21 @@ elseif(KIND STREQUAL "undefined")
     string(REPLACE "\n" "" names "${names}")
     # nm names each object before its symbols when it is given several.
     list(FILTER names EXCLUDE REGEX ":$")
+    if(PREFIX)
+        set(unprefixed "")
+        foreach(name IN LISTS names)
+            if(name MATCHES "^__imp_${PREFIX}(.+)$")
+                set(name "__imp_${CMAKE_MATCH_1}")
+            elseif(name MATCHES "^${PREFIX}(.+)$")
+                set(name "${CMAKE_MATCH_1}")
+            endif()
+            list(APPEND unprefixed "${name}")
+        endforeach()
+        set(names ${unprefixed})
+    endif()
+    if(INSTRUMENTATION)
+        list(FILTER names EXCLUDE REGEX "${INSTRUMENTATION}")
+    endif()
     compare("the module's objects refer to")
 elseif(KIND STREQUAL "import-library")
     nm_names(--defined-only -g ${FILES})

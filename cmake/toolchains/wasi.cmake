@@ -36,7 +36,8 @@ set(CMAKE_CROSSCOMPILING_EMULATOR ${ARRAY_SEARCH_NODE} ${CMAKE_CURRENT_LIST_DIR}
 
 # node gives a closed standard output back to the program as a fresh one, so
 # that condition cannot be shown. A failed assertion writes its message and
-# traps.
+# traps, and node ends with status 1 on the uncaught error.
 set(ARRAY_SEARCH_TRANSCRIPT_SKIPS stdout-closed CACHE STRING "")
 set(ARRAY_SEARCH_ASSERTION_OUTPUT "Assertion failed: .*index outside the table.*RuntimeError: unreachable"
     CACHE STRING "")
+set(ARRAY_SEARCH_ASSERTION_STATUS 1 CACHE STRING "")
