@@ -34,6 +34,9 @@ if(ARRAY_SEARCH_COVERAGE)
             # before it can write coverage data.
             [[--exclude-branches-by-pattern=.*\bassert\(]]
             --print-summary --fail-under-line 100 --fail-under-branch 100
+            # Only this build tree is searched for counters: another build's wine
+            # prefix in the source tree links to / and leads gcovr into /proc.
+            ${PROJECT_BINARY_DIR}
         VERBATIM USES_TERMINAL)
 endif()
 
