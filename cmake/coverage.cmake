@@ -6,8 +6,18 @@
 #
 #   ARRAY_SEARCH_COVERAGE  gcov's line and branch counters, and the targets
 #                          coverage-reset and coverage (gcovr's report)
-#   ARRAY_SEARCH_MCDC      clang's profiles with MC/DC; tests/ adds the mcdc
-#                          target that reports them
+#   ARRAY_SEARCH_MCDC      clang's profiles with MC/DC; tests/mcdc/ adds the
+#                          mcdc target that reports them
+#
+# Run as a script (cmake -DDIR=dir -P coverage.cmake), as coverage-reset runs
+# it, it deletes every counter file (.gcda) below DIR.
+if(CMAKE_SCRIPT_MODE_FILE STREQUAL CMAKE_CURRENT_LIST_FILE)
+    file(GLOB_RECURSE counters "${DIR}/*.gcda")
+    if(counters)
+        file(REMOVE ${counters})
+    endif()
+    return()
+endif()
 
 # Included later, the module would go uninstrumented, and gcovr, which reports
 # only what was instrumented, would still say 100%.
@@ -22,8 +32,7 @@ if(ARRAY_SEARCH_COVERAGE)
     find_program(GCOVR gcovr REQUIRED)
     # Zeroes the counters, so that a report counts only the run after it.
     add_custom_target(coverage-reset
-        COMMAND ${CMAKE_COMMAND} -DDIR=${PROJECT_BINARY_DIR}
-            -P ${PROJECT_SOURCE_DIR}/cmake/scripts/reset_coverage.cmake
+        COMMAND ${CMAKE_COMMAND} -DDIR=${PROJECT_BINARY_DIR} -P ${CMAKE_CURRENT_LIST_FILE}
         VERBATIM)
     # Run after the tests; fails unless every line and branch of src/ ran.
     add_custom_target(coverage

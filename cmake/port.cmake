@@ -24,9 +24,10 @@
 # values reach the top level as ARRAY_SEARCH_FOOTPRINT_BUDGET,
 # ARRAY_SEARCH_ASSERT_HANDLER, ARRAY_SEARCH_ASSERTION_OUTPUT,
 # ARRAY_SEARCH_ASSERTION_STATUS, ARRAY_SEARCH_STARTUP_HELPERS,
-# ARRAY_SEARCH_TRANSCRIPT_SKIPS and ARRAY_SEARCH_CYCLE_BUDGET, which tests/
-# reads; the clang-tidy files and arguments are written to
-# board-tidy.txt in the top build directory, which .ci/run reads.
+# ARRAY_SEARCH_TRANSCRIPT_SKIPS and ARRAY_SEARCH_CYCLE_BUDGET, which
+# tests/boards/, tests/assertions/ and tests/transcripts/ read; the clang-tidy
+# files and arguments are written to board-tidy.txt in the top build
+# directory, which .ci/run reads.
 include_guard(GLOBAL)
 
 # Declares a board's contract; its caller is ports/<board>/CMakeLists.txt. A

@@ -135,14 +135,17 @@ TEST(ArraySearch, ContainsReplacesStaleAnswerAndNothingBeside) {
 // and this test holds it to that: a build that expects them and defines NDEBUG
 // fails here rather than skipping.
 #if !defined(ARRAY_SEARCH_EXPECT_ASSERTIONS) || !defined(ARRAY_SEARCH_HAS_ASSERTION_TEST)
-#error "the build defines ARRAY_SEARCH_EXPECT_ASSERTIONS and ARRAY_SEARCH_HAS_ASSERTION_TEST (tests/CMakeLists.txt)"
+#error \
+    "the build defines ARRAY_SEARCH_EXPECT_ASSERTIONS and ARRAY_SEARCH_HAS_ASSERTION_TEST (tests/CMakeLists.txt)"
 #endif
 
 TEST(ArraySearchDeathTest, IndexOutsideTableStopsDebugBuild) {
 #if !ARRAY_SEARCH_EXPECT_ASSERTIONS && defined(NDEBUG)
-    GTEST_SKIP() << "this build has no assertions (ARRAY_SEARCH_ASSERTIONS is OFF): the index goes unchecked";
+    GTEST_SKIP() << "this build has no assertions (ARRAY_SEARCH_ASSERTIONS is OFF): the index goes "
+                    "unchecked";
 #elif !ARRAY_SEARCH_EXPECT_ASSERTIONS
-    FAIL() << "ARRAY_SEARCH_ASSERTIONS is OFF, yet NDEBUG is not defined: this build has assertions";
+    FAIL()
+        << "ARRAY_SEARCH_ASSERTIONS is OFF, yet NDEBUG is not defined: this build has assertions";
 #elif defined(NDEBUG)
     FAIL() << "ARRAY_SEARCH_ASSERTIONS is ON, yet NDEBUG is defined: this build has no assertions";
 #elif !GTEST_HAS_DEATH_TEST && ARRAY_SEARCH_HAS_ASSERTION_TEST

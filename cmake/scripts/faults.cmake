@@ -1,8 +1,33 @@
 # SPDX-FileCopyrightText: 2026 the array_search authors
 # SPDX-License-Identifier: MIT
 # The catalogue of faults that refusal tests plant in a copy of the module's
-# source, src/array_search.cpp: each has a name, the text that it replaces and
-# the text that replaces it. plant_fault() in plant.cmake reads it by name.
+# source, src/array_search.cpp, and plant_fault(VAR NAME), which plants the
+# fault NAME in the text of that source that VAR holds. Each fault has a name,
+# the text that it replaces and the text that replaces it. plant_fault() stops,
+# saying so, when the text that the fault replaces is no longer there, so that
+# no refusal test passes on a fault that was never planted.
+include_guard()
+set(ARRAY_SEARCH_FAULTS ${CMAKE_CURRENT_LIST_FILE})
+
+# Records one fault of the catalogue, in its includer's scope.
+function(array_search_fault name from to)
+    set(ARRAY_SEARCH_FAULT_FROM_${name} "${from}" PARENT_SCOPE)
+    set(ARRAY_SEARCH_FAULT_TO_${name} "${to}" PARENT_SCOPE)
+endfunction()
+
+# Plants the fault NAME in the text that VAR holds.
+function(plant_fault var name)
+    if(NOT DEFINED ARRAY_SEARCH_FAULT_FROM_${name})
+        message(FATAL_ERROR "plant_fault: the catalogue ${ARRAY_SEARCH_FAULTS} has no fault '${name}'")
+    endif()
+    set(from "${ARRAY_SEARCH_FAULT_FROM_${name}}")
+    string(FIND "${${var}}" "${from}" at)
+    if(at EQUAL -1)
+        message(FATAL_ERROR "the fault '${name}': src/array_search.cpp no longer holds the text that it replaces:\n${from}")
+    endif()
+    string(REPLACE "${from}" "${ARRAY_SEARCH_FAULT_TO_${name}}" text "${${var}}")
+    set(${var} "${text}" PARENT_SCOPE)
+endfunction()
 
 # MISRA: a goto in ArraySearch__add (rule 15.1).
 array_search_fault(goto

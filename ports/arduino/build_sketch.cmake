@@ -18,7 +18,7 @@
 #                     planted in src/array_search.cpp of a copy of the library,
 #                     which is built instead
 cmake_minimum_required(VERSION 3.25)
-include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/scripts/plant.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/scripts/faults.cmake)
 
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK}/home ${WORK}/tools ${WORK}/build)

@@ -4,8 +4,8 @@
 # checkout SOURCE that git tracks or would track (not ignored), below the
 # archive's one top directory.
 cmake_minimum_required(VERSION 3.25)
-include(${CMAKE_CURRENT_LIST_DIR}/run_logged.cmake)
-include(${CMAKE_CURRENT_LIST_DIR}/files.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/scripts/run_logged.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/scripts/files.cmake)
 
 run_logged("listing ${ARCHIVE}" ${CMAKE_COMMAND} -E tar tf ${ARCHIVE})
 string(REPLACE "\n" ";" packed "${log}")
@@ -13,4 +13,4 @@ list(FILTER packed EXCLUDE REGEX "/$")
 list(TRANSFORM packed REPLACE "^[^/]+/(.*)$" "\\1")
 list(FILTER packed EXCLUDE REGEX "^$")
 tracked_files(tracked ${SOURCE})
-compare_paths(${ARCHIVE} "${packed}" "${tracked}")
+compare_sets(WHAT "the paths in ${ARCHIVE}" ACTUAL ${packed} EXPECTED ${tracked})

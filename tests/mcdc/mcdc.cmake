@@ -6,7 +6,7 @@
 # conditions are each covered in full. PROFDATA and COV are llvm-profdata and
 # llvm-cov. With PROGRAM set, runs it first, writing its profiles there.
 cmake_minimum_required(VERSION 3.25)
-include(${CMAKE_CURRENT_LIST_DIR}/run_logged.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/scripts/run_logged.cmake)
 
 if(DEFINED PROGRAM)
     file(REMOVE_RECURSE ${PROFILES})

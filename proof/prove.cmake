@@ -12,8 +12,8 @@
 #              module's source SOURCE is copied to WORK with that fault, found
 #              first on the include path
 cmake_minimum_required(VERSION 3.25)
-include(${CMAKE_CURRENT_LIST_DIR}/run_logged.cmake)
-include(${CMAKE_CURRENT_LIST_DIR}/plant.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/../cmake/scripts/run_logged.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/../cmake/scripts/faults.cmake)
 
 set(includes ${MODULE_DIR} ${EXPORT_DIR})
 # Every goal of the sound source is proved in well under a second; a goal of a

@@ -5,7 +5,7 @@
 # with the test workflow and runs its tests, failing with their output, or on a
 # deprecation warning of CMake's.
 cmake_minimum_required(VERSION 3.25)
-include(${CMAKE_CURRENT_LIST_DIR}/run_logged.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/scripts/run_logged.cmake)
 
 file(REMOVE_RECURSE ${DEST} ${DEST}.unpacking)
 file(ARCHIVE_EXTRACT INPUT ${ARCHIVE} DESTINATION ${DEST}.unpacking)

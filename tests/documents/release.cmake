@@ -5,7 +5,7 @@
 # checks, and opens a "## VERSION" entry at the top of CHANGELOG.md, unless it
 # is there already:
 #
-#   cmake -DVERSION=1.1.0 -DDATE=2027-01-15 -P cmake/scripts/release.cmake
+#   cmake -DVERSION=1.1.0 -DDATE=2027-01-15 -P tests/documents/release.cmake
 #
 # The copies: project(VERSION), ARRAY_SEARCH_RELEASE_DATE (in seconds since
 # the epoch) and the date in the comment above it in CMakeLists.txt; the
@@ -20,7 +20,7 @@ if(NOT DEFINED ROOT)
 endif()
 if(NOT DEFINED VERSION OR NOT DEFINED DATE)
     message(FATAL_ERROR "release: say the version and the date:"
-        " cmake -DVERSION=1.1.0 -DDATE=2027-01-15 -P cmake/scripts/release.cmake")
+        " cmake -DVERSION=1.1.0 -DDATE=2027-01-15 -P tests/documents/release.cmake")
 endif()
 if(NOT VERSION MATCHES "^(0|[1-9][0-9]*)\\.(0|[1-9][0-9]*)\\.(0|[1-9][0-9]*)$")
     message(FATAL_ERROR "release: VERSION \"${VERSION}\" is not MAJOR.MINOR.PATCH,"

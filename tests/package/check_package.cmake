@@ -15,8 +15,8 @@
 #                  directory for the copy
 #   PLANT_CONTROL  the same for a line added to the copy's control file
 cmake_minimum_required(VERSION 3.25)
-include(${CMAKE_CURRENT_LIST_DIR}/run_logged.cmake)
-include(${CMAKE_CURRENT_LIST_DIR}/files.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/scripts/run_logged.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/scripts/files.cmake)
 
 one_file(package ${PACKAGE})
 if(DEFINED PLANT OR DEFINED PLANT_CONTROL)
@@ -105,4 +105,4 @@ else()
     endforeach()
 endif()
 string(REPLACE "," ";" EXPECTED "${EXPECTED}")
-compare_paths(${package} "${files}" "${EXPECTED}")
+compare_sets(WHAT "the paths in ${package}" ACTUAL ${files} EXPECTED ${EXPECTED})

@@ -39,7 +39,7 @@ endfunction()
 set(tree ${WORK}/tree)
 run_logged("snapshot" ${CMAKE_COMMAND} -DSOURCE=${SOURCE} -DDEST=${tree} -P ${scripts}/snapshot.cmake)
 set(release ${CMAKE_COMMAND} -E chdir ${tree}
-    ${CMAKE_COMMAND} -DVERSION=${version} -DDATE=${date} -P cmake/scripts/release.cmake)
+    ${CMAKE_COMMAND} -DVERSION=${version} -DDATE=${date} -P tests/documents/release.cmake)
 run_logged("the release command" ${release})
 
 set(failures "")
@@ -49,11 +49,12 @@ if(NOT release_version STREQUAL version OR NOT release_seconds STREQUAL seconds)
         " \"${release_seconds}\", not ${version} and ${seconds}\n")
 endif()
 
-execute_process(COMMAND ${CMAKE_COMMAND} -DTRANSCRIPT=${tree}/tests/transcript.txt -DREADME=${tree}/README.md
+execute_process(COMMAND ${CMAKE_COMMAND} -DTRANSCRIPT=${tree}/tests/transcripts/transcript.txt
+        -DREADME=${tree}/README.md
         -DMANUAL=${tree}/man/array_search_demo.1 -DCHANGELOG=${tree}/CHANGELOG.md
         -DHEADER=${tree}/src/array_search.h -DHACKING=${tree}/HACKING.md -DCMAKELISTS=${tree}/CMakeLists.txt
         -DPRESETS=${tree}/CMakePresets.json
-        -DVERSION=${version} -DRELEASE_DATE=${seconds} -P ${scripts}/check_docs.cmake
+        -DVERSION=${version} -DRELEASE_DATE=${seconds} -P ${CMAKE_CURRENT_LIST_DIR}/check_docs.cmake
     OUTPUT_VARIABLE log ERROR_VARIABLE log RESULT_VARIABLE status)
 if(NOT status EQUAL 0)
     string(APPEND failures "docs.copies fails after the release of ${version} of ${date}:\n${log}\n")

@@ -19,7 +19,7 @@
 # where the environment variable ARRAY_SEARCH_CI is true, as CI sets it, it
 # fails instead.
 cmake_minimum_required(VERSION 3.25)
-include(${CMAKE_CURRENT_LIST_DIR}/plant.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/scripts/faults.cmake)
 
 set(record_name docs/misra.md)
 set(record ${PROJECT_DIR}/${record_name})

@@ -21,7 +21,7 @@
 # The commands run with ARRAY_SEARCH_README_COMMANDS set, so that a workflow
 # that they start leaves this test out, and this script refuses to run.
 cmake_minimum_required(VERSION 3.25)
-include(${CMAKE_CURRENT_LIST_DIR}/run_logged.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/scripts/run_logged.cmake)
 
 foreach(var IN ITEMS SOURCE WORK EXAMPLE TARBALL TARBALL_DIR PROGRAMS TRANSCRIPT)
     if(NOT DEFINED ${var})
@@ -41,7 +41,8 @@ set(tree ${WORK}/tree)
 set(home ${WORK}/home)
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${home})
-run_logged(snapshot ${CMAKE_COMMAND} -DSOURCE=${SOURCE} -DDEST=${tree} -P ${CMAKE_CURRENT_LIST_DIR}/snapshot.cmake)
+run_logged(snapshot ${CMAKE_COMMAND} -DSOURCE=${SOURCE} -DDEST=${tree}
+    -P ${CMAKE_CURRENT_LIST_DIR}/../../cmake/scripts/snapshot.cmake)
 file(COPY ${TARBALL} DESTINATION ${tree}/${TARBALL_DIR})
 configure_file(${EXAMPLE} ${tree}/your_program.c COPYONLY)
 

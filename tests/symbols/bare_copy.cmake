@@ -12,7 +12,7 @@
 # REFERENCE names the build's own object of the module, fails unless OBJDUMP
 # (objdump -f) tells both copies' objects to be of its format and architecture.
 cmake_minimum_required(VERSION 3.25)
-include(${CMAKE_CURRENT_LIST_DIR}/run_logged.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/scripts/run_logged.cmake)
 
 # Sets var to the object format and architecture that OBJDUMP gives for file
 # on its standard output. They are read from there whatever its status:
