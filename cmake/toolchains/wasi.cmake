@@ -15,6 +15,8 @@ set(CMAKE_CXX_FLAGS_INIT "-fno-exceptions")
 find_program(CMAKE_NM NAMES llvm-nm-14 llvm-nm REQUIRED)
 find_program(CMAKE_AR NAMES llvm-ar-14 llvm-ar REQUIRED)
 find_program(CMAKE_RANLIB NAMES llvm-ranlib-14 llvm-ranlib REQUIRED)
+# The bare copy's check reads the objects' format with it, which GNU objdump cannot.
+find_program(CMAKE_OBJDUMP NAMES llvm-objdump-14 llvm-objdump REQUIRED)
 
 set(gtest_disable_pthreads ON CACHE BOOL "")
 # GoogleTest, built from source here, without threads, exceptions or the

@@ -10,10 +10,14 @@ set(CMAKE_CXX_COMPILER arm-none-eabi-g++)
 # Without start-up code a test program cannot link; libraries need none.
 set(CMAKE_TRY_COMPILE_TARGET_TYPE STATIC_LIBRARY)
 
+# What makes the compiler build for this core, and nothing else: the bare
+# copy of the module is compiled with these alone.
+set(ARRAY_SEARCH_TARGET_FLAGS -mcpu=cortex-m3 -mthumb)
+list(JOIN ARRAY_SEARCH_TARGET_FLAGS " " target_flags)
 # -fstack-usage writes each unit's stack use beside its object (.su).
-set(CMAKE_C_FLAGS_INIT "-mcpu=cortex-m3 -mthumb -fstack-usage")
-set(CMAKE_CXX_FLAGS_INIT "-mcpu=cortex-m3 -mthumb -fstack-usage -fno-exceptions -fno-rtti")
-set(CMAKE_EXE_LINKER_FLAGS_INIT "-mcpu=cortex-m3 -mthumb")
+set(CMAKE_C_FLAGS_INIT "${target_flags} -fstack-usage")
+set(CMAKE_CXX_FLAGS_INIT "${target_flags} -fstack-usage -fno-exceptions -fno-rtti")
+set(CMAKE_EXE_LINKER_FLAGS_INIT "${target_flags}")
 
 # Parallel runs cannot race: qemu itself writes the semihosted output and exits with the status.
 set(CMAKE_CROSSCOMPILING_EMULATOR
