@@ -34,15 +34,19 @@ if(ARRAY_SEARCH_COVERAGE)
     add_custom_target(coverage-reset
         COMMAND ${CMAKE_COMMAND} -DDIR=${PROJECT_BINARY_DIR} -P ${CMAKE_CURRENT_LIST_FILE}
         VERBATIM)
-    # Run after the tests; fails unless every line and branch of src/ ran.
+    # Run after the tests; fails unless every line and branch of src/ ran, and
+    # writes the figures for the datasheet.
     add_custom_target(coverage
-        COMMAND ${GCOVR} --root ${PROJECT_SOURCE_DIR} --filter ${PROJECT_SOURCE_DIR}/src/
+        COMMAND ${CMAKE_COMMAND} -DGCOVR=${GCOVR} -DFIGURES=${PROJECT_BINARY_DIR}/figures
+            -DCOMPILER=${CMAKE_CXX_COMPILER} -P ${CMAKE_CURRENT_LIST_DIR}/coverage_report.cmake --
+            --root ${PROJECT_SOURCE_DIR} --filter ${PROJECT_SOURCE_DIR}/src/
             --object-directory ${PROJECT_BINARY_DIR}
             --exclude-throw-branches --exclude-unreachable-branches
-            # An assertion fails only inside a death test, whose child aborts
-            # before it can write coverage data.
-            [[--exclude-branches-by-pattern=.*\bassert\(]]
-            --print-summary --fail-under-line 100 --fail-under-branch 100
+            # An index check fails only inside a death test, whose child
+            # aborts before it can write coverage data; the module checks
+            # through ARRAY_SEARCH_ASSERT, which is assert by default.
+            [[--exclude-branches-by-pattern=.*\b(ARRAY_SEARCH_ASSERT|assert)\(]]
+            --fail-under-line 100 --fail-under-branch 100
             # Only this build tree is searched for counters: another build's wine
             # prefix in the source tree links to / and leads gcovr into /proc.
             ${PROJECT_BINARY_DIR}

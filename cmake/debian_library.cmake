@@ -13,8 +13,9 @@
 #                        manual page
 # Included by install.cmake, which installs the library into the component
 # that `library_component` names.
-if(NOT BUILD_SHARED_LIBS OR NOT CMAKE_EXECUTABLE_FORMAT STREQUAL "ELF")
-    message(FATAL_ERROR "ARRAY_SEARCH_LIBRARY_PACKAGE packs a shared library on ELF: set BUILD_SHARED_LIBS")
+if(NOT BUILD_SHARED_LIBS OR NOT CMAKE_EXECUTABLE_FORMAT STREQUAL "ELF" OR ARRAY_SEARCH_C_ONLY)
+    message(FATAL_ERROR "ARRAY_SEARCH_LIBRARY_PACKAGE packs a shared library on ELF, and the program: "
+        "set BUILD_SHARED_LIBS, and leave ARRAY_SEARCH_C_ONLY off")
 endif()
 set(library_package libarray-search1)
 

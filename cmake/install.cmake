@@ -74,6 +74,11 @@ install(FILES ${PROJECT_BINARY_DIR}/array_search.pc
 if(NOT PROJECT_IS_TOP_LEVEL)
     return()
 endif()
+# A C-only build has no program: its install is the module's and the license.
+if(ARRAY_SEARCH_C_ONLY)
+    install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION ${CMAKE_INSTALL_DOCDIR} COMPONENT ${development})
+    return()
+endif()
 
 # The program, its manual page and, in a shared build, a run path to the
 # library relative to itself, so that it starts wherever the prefix is moved.

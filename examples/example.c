@@ -24,7 +24,7 @@ int main(void) {
     bool found = false;
 
     ArraySearch__INITIALISATION();
-    for (int32_t i = 0; i <= 9; ++i) {
+    for (int32_t i = 0; i < ARRAY_SEARCH_LENGTH; ++i) {
         ArraySearch__get(i, &element);
         if (element != i) {
             failures += wrong("get after initialisation");

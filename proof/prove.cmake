@@ -8,6 +8,8 @@
 #   UNIT       the C unit to prove, which includes the module's source
 #   MODULE_DIR the module's source directory
 #   EXPORT_DIR the directory of the generated export header
+#   FIGURES    when set, the build's figures/, where the goals proved are
+#              written for the datasheet (cmake/figures.cmake)
 #   FAULT      when set, the name of a fault of faults.cmake to plant: the
 #              module's source SOURCE is copied to WORK with that fault, found
 #              first on the include path
@@ -54,3 +56,17 @@ if(NOT status EQUAL 0 OR NOT proved EQUAL goals)
     message(FATAL_ERROR "prove: ${proved} of ${goals} goals proved${planted}; not proved:\n  ${unproved}\n\n${log}")
 endif()
 message(STATUS "proved all ${goals} goals${planted}")
+
+# The figures, for the datasheet, when FIGURES names the build's figures/: the
+# goals proved, and the prover's tools by their versions.
+if(DEFINED FIGURES AND NOT DEFINED FAULT)
+    include(${FIGURES}/context.cmake)
+    array_search_tool_version(frama_c ${FRAMA_C} -version)
+    set(tools "${frama_c}")
+    foreach(tool IN ITEMS why3 z3 cvc4)
+        find_program(tool_${tool} ${tool} REQUIRED)
+        array_search_tool_version(version ${tool_${tool}})
+        list(APPEND tools "${version}")
+    endforeach()
+    array_search_write_figures(proof TOOL ${tools} FIGURE "goals ${proved} ${goals}")
+endif()

@@ -9,8 +9,14 @@
  * only comments. */
 #include "array_search.h"
 
-#include <assert.h>
 #include <stdint.h>
+
+/* The index check: the build's own, as the header describes it, or else the C
+ * library's assert, which NDEBUG turns off. */
+#if !defined(ARRAY_SEARCH_ASSERT)
+#include <assert.h>
+#define ARRAY_SEARCH_ASSERT(condition) assert(condition)
+#endif
 
 /* Ask GCC 8 and later, and Clang, to unroll the ten-step search completely;
  * other compilers get the plain loop. */
@@ -21,6 +27,11 @@
 #endif
 
 enum { last_index = 9 };
+
+/* The header's length for callers is the table's: the array's size is
+ * negative, and the module fails to compile, otherwise. Declared only, as the
+ * header's check of bool is, it takes no storage and no object names it. */
+extern char ArraySearch_length_is_table_length[(ARRAY_SEARCH_LENGTH == (last_index + 1)) ? 1 : -1];
 
 static int32_t ArraySearch__aa[last_index + 1];
 
@@ -45,7 +56,7 @@ void ArraySearch__INITIALISATION(void) {
     ensures read: *out == ArraySearch__aa[index];
 */
 void ArraySearch__get(int32_t index, int32_t* out) {
-    assert((index >= 0) && (index <= last_index) && "index outside the table");
+    ARRAY_SEARCH_ASSERT((index >= 0) && (index <= last_index) && "index outside the table");
     *out = ArraySearch__aa[index];
 }
 
@@ -56,7 +67,7 @@ void ArraySearch__get(int32_t index, int32_t* out) {
         ArraySearch__aa[k] == \old(ArraySearch__aa[k]);
 */
 void ArraySearch__add(int32_t index, int32_t value) {
-    assert((index >= 0) && (index <= last_index) && "index outside the table");
+    ARRAY_SEARCH_ASSERT((index >= 0) && (index <= last_index) && "index outside the table");
     ArraySearch__aa[index] = value;
 }
 

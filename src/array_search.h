@@ -7,11 +7,13 @@
  * Operations return nothing; a result comes back through the last parameter,
  * which the operation writes exactly once and never reads.
  *
- * An index must lie within 0 to 9 and an out-pointer must designate writable
- * storage of its type; these are the caller's obligations. A debug build of
- * the module (NDEBUG not defined) stops with an assertion message when an
- * index lies outside 0 to 9; a release build makes no check, and such an index
- * is then undefined behaviour.
+ * An index must lie within 0 to 9 (below ARRAY_SEARCH_LENGTH) and an
+ * out-pointer must designate writable storage of its type; these are the
+ * caller's obligations. The module checks each index through
+ * ARRAY_SEARCH_ASSERT, below: by default a debug build of the module (NDEBUG
+ * not defined) stops with an assertion message when an index lies outside 0
+ * to 9, and a release build makes no check, so that such an index is then
+ * undefined behaviour.
  *
  * The table is one object shared by the whole program, and no operation takes
  * a lock. Calls from several threads, or from an interrupt handler and the main
@@ -25,6 +27,36 @@
 #define ARRAY_SEARCH_VERSION_MINOR 0
 #define ARRAY_SEARCH_VERSION_PATCH 0
 #define ARRAY_SEARCH_VERSION "1.0.0"
+
+/* The build's configuration of the module, if it has one: when
+ * ARRAY_SEARCH_CONFIG_HEADER is defined, as an object-like macro that names a
+ * header the way #include takes it, "name.h" or <name.h>, that header is
+ * included here, before anything else of the module's. It is where a build
+ * defines ARRAY_SEARCH_ASSERT when its compiler's command line cannot carry a
+ * function-like macro (CMake's target_compile_definitions cannot).
+ *
+ * ARRAY_SEARCH_ASSERT(condition) is how the module checks an index: it is
+ * given a condition that holds for an index within the table, and must stop
+ * the program, or leave the operation by longjmp, when that condition is
+ * false. It must not return then, as abort does not: an operation that went on
+ * would read or write outside the table. Its argument has no side effects, and
+ * it may be evaluated once or not at all. Where the build defines it, on the
+ * command line or in the configuration header, it runs whether or not NDEBUG
+ * is defined, in every build of the module; for instance
+ *
+ *     void board_fault(void);
+ *     #define ARRAY_SEARCH_ASSERT(condition) ((condition) ? (void)0 : board_fault())
+ *
+ * Left undefined, it is the C library's assert, which NDEBUG turns off. It is
+ * the module's to use: a caller's own code does not need it. */
+#if defined(ARRAY_SEARCH_CONFIG_HEADER)
+#include ARRAY_SEARCH_CONFIG_HEADER
+#endif
+
+/* The number of positions of the table, for callers: the indices run from 0 to
+ * ARRAY_SEARCH_LENGTH - 1. A macro, so that it takes no storage and names no
+ * symbol; the module checks at compile time that it is its table's length. */
+#define ARRAY_SEARCH_LENGTH 10
 
 #include <stdint.h>
 #ifndef __cplusplus

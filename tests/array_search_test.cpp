@@ -120,6 +120,10 @@ TEST(ArraySearch, GetWritesExactlyOneElement) {
     EXPECT_EQ(slots, (std::array<std::int32_t, 3>{-7, 4, -7}));
 }
 
+// The header's length for callers, against this file's own oracle of the
+// table's size.
+TEST(ArraySearch, HeaderGivesTheTablesLength) { EXPECT_EQ(ARRAY_SEARCH_LENGTH, 10); }
+
 TEST(ArraySearch, ContainsReplacesStaleAnswerAndNothingBeside) {
     ArraySearch__INITIALISATION();
     std::array<bool, 3> miss = {true, true, true};

@@ -45,6 +45,12 @@ array_search_fault(enum-as-macro
     "enum { last_index = 9 };\n"
     "#define last_index 9\n")
 
+# The header's length: the table one position shorter than ARRAY_SEARCH_LENGTH,
+# which the module's compile-time check refuses.
+array_search_fault(length-mismatch
+    "enum { last_index = 9 };\n"
+    "enum { last_index = 8 };\n")
+
 # The proof: initialisation skips position 5.
 array_search_fault(skipped-position
     "        ArraySearch__aa[i] = i;\n"

@@ -8,7 +8,9 @@
 #
 #   MODE  check  fails unless code <= BUDGET_TEXT bytes, .data == BUDGET_DATA,
 #                .bss == BUDGET_BSS, and every one of the four operations uses
-#                at most BUDGET_STACK bytes of static stack
+#                at most BUDGET_STACK bytes of static stack; with FIGURES,
+#                BOARD and COMPILER set, writes the figures for the datasheet
+#                (cmake/figures.cmake) as footprint-BOARD
 #         print  prints the figures as Markdown tables
 cmake_minimum_required(VERSION 3.25)
 include(${INPUTS})
@@ -90,3 +92,17 @@ if(failures)
 endif()
 message(STATUS "footprint within budget: code ${module_text} of ${BUDGET_TEXT}, .data ${module_data},"
     " .bss ${module_bss}, stack at most ${BUDGET_STACK} an operation")
+
+# The figures, for the datasheet, when FIGURES names the build's figures/ and
+# BOARD and COMPILER what they were measured on and with.
+if(DEFINED FIGURES)
+    include(${FIGURES}/context.cmake)
+    array_search_tool_version(compiler ${COMPILER})
+    set(stacks "")
+    foreach(operation IN ITEMS INITIALISATION get add contains)
+        list(APPEND stacks "stack.${operation} ${stack_ArraySearch__${operation}}")
+    endforeach()
+    array_search_write_figures(footprint-${BOARD} TOOL "${compiler}"
+        FIGURE "code ${module_text}" "data ${module_data}" "bss ${module_bss}" ${stacks}
+            "program.code ${program_text}" "program.data ${program_data}" "program.bss ${program_bss}")
+endif()

@@ -4,7 +4,9 @@
 # summary for SOURCE, with the compiler's version, from the programs in
 # OBJECTS (a list); fails unless its regions, lines, branches and MC/DC
 # conditions are each covered in full. PROFDATA and COV are llvm-profdata and
-# llvm-cov. With PROGRAM set, runs it first, writing its profiles there.
+# llvm-cov. With PROGRAM set, runs it first, writing its profiles there. With
+# FIGURES and COMPILER set, writes the figures for the datasheet
+# (cmake/figures.cmake).
 cmake_minimum_required(VERSION 3.25)
 include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/scripts/run_logged.cmake)
 
@@ -56,3 +58,23 @@ if(failures)
     message(FATAL_ERROR "${SOURCE} is not covered in full:\n${failures}")
 endif()
 message(STATUS "${SOURCE}: every region, line, branch and MC/DC condition covered")
+
+# The figures, for the datasheet, when FIGURES names the build's figures/: of
+# each measure the count, the count missed and the share covered, and the
+# compiler COMPILER and llvm-cov by their versions.
+if(DEFINED FIGURES)
+    include(${FIGURES}/context.cmake)
+    set(figures "")
+    set(names regions lines branches conditions)
+    foreach(name column IN ZIP_LISTS names columns)
+        math(EXPR count_column "${column} - 2")
+        math(EXPR missed_column "${column} - 1")
+        list(GET fields ${count_column} count)
+        list(GET fields ${missed_column} missed)
+        list(GET fields ${column} cover)
+        list(APPEND figures "${name} ${count} ${missed} ${cover}")
+    endforeach()
+    array_search_tool_version(compiler ${COMPILER})
+    array_search_tool_version(cov ${COV})
+    array_search_write_figures(mcdc TOOL "${compiler}" "${cov}" FIGURE ${figures})
+endif()

@@ -13,6 +13,8 @@
 #   WORK        a directory of its own for the copy, emptied first
 #   FAULT       when set, the name of a fault of faults.cmake to plant in the
 #               copy, which the check must then refuse
+#   FIGURES     when set, the build's figures/, where the findings by rule are
+#               written for the datasheet (cmake/figures.cmake)
 #
 # Without cppcheck, or with a version other than the one the record names, the
 # check prints "misra: skipped:" and why, which the test takes for a skip;
@@ -108,7 +110,7 @@ split_lines(lines_array_search.h "${header}")
 file(WRITE ${WORK}/rule-numbers.txt "Appendix A Summary of guidelines\nRule 0.0\nNo text: each finding names its rule\n")
 file(WRITE ${WORK}/misra.json "{\"script\": \"misra.py\", \"args\": [\"--rule-texts=${WORK}/rule-numbers.txt\"]}\n")
 execute_process(
-    COMMAND ${CPPCHECK} --quiet --std=c99 --addon=${WORK}/misra.json -I ${WORK}
+    COMMAND ${CPPCHECK} --quiet --std=c99 --addon=${WORK}/misra.json -I ${WORK} -U ARRAY_SEARCH_CONFIG_HEADER
         "--template={file}:{line}:{column}: {id}" array_search.c
     WORKING_DIRECTORY ${WORK}
     OUTPUT_VARIABLE output ERROR_VARIABLE findings RESULT_VARIABLE status)
@@ -120,6 +122,7 @@ endif()
 split_lines(findings "${findings}")
 set(finding_count 0)
 set(unrecorded "")
+set(rules_found "")
 foreach(finding IN LISTS findings)
     if(finding STREQUAL "")
         continue()
@@ -148,6 +151,11 @@ foreach(finding IN LISTS findings)
     if(id MATCHES "^misra-c2012-([0-9]+\\.[0-9]+)$")
         set(rule ${CMAKE_MATCH_1})
         set(what "rule ${rule}")
+        if(NOT rule IN_LIST rules_found)
+            list(APPEND rules_found ${rule})
+            set(rule_count_${rule} 0)
+        endif()
+        math(EXPR rule_count_${rule} "${rule_count_${rule}} + 1")
     else()
         set(rule "")
         set(what "${id}")
@@ -197,3 +205,16 @@ if(NOT problems STREQUAL "")
     message(FATAL_ERROR "misra: cppcheck ${version} on the module${planted}:${problems}")
 endif()
 message(STATUS "misra: cppcheck ${version} makes ${finding_count} findings on the module, each recorded in ${record_name}")
+
+# The figures, for the datasheet, when FIGURES names the build's figures/: the
+# findings by rule, each recorded, and cppcheck's version.
+if(DEFINED FIGURES AND NOT DEFINED FAULT)
+    include(${FIGURES}/context.cmake)
+    list(SORT rules_found COMPARE NATURAL)
+    list(JOIN rules_found " " rules)
+    set(figures "rules ${rules}" "findings ${finding_count}")
+    foreach(rule IN LISTS rules_found)
+        list(APPEND figures "rule.${rule} ${rule_count_${rule}}")
+    endforeach()
+    array_search_write_figures(misra TOOL "cppcheck ${version}" FIGURE ${figures})
+endif()

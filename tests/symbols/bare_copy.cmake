@@ -11,8 +11,10 @@
 # C library's specs file). Fails with the compiler's message; and, when
 # REFERENCE names the build's own object of the module, fails unless OBJDUMP
 # (objdump -f) tells both copies' objects to be of its format and architecture.
+# FAULT, when set, is a fault of the catalogue faults.cmake to plant in the copy.
 cmake_minimum_required(VERSION 3.25)
 include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/scripts/run_logged.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/scripts/faults.cmake)
 
 # Sets var to the object format and architecture that OBJDUMP gives for file
 # on its standard output. They are read from there whatever its status:
@@ -37,6 +39,11 @@ if(TARGET)
     list(PREPEND target --target=${TARGET})
 endif()
 file(COPY ${SOURCE_DIR}/array_search.h ${SOURCE_DIR}/array_search.cpp DESTINATION ${DEST})
+if(DEFINED FAULT)
+    file(READ ${DEST}/array_search.cpp text)
+    plant_fault(text ${FAULT})
+    file(WRITE ${DEST}/array_search.cpp "${text}")
+endif()
 set(strict -pedantic-errors -Wall -Wextra -Werror)
 run_logged("compiling as C99" ${CC} ${target} -std=c99 ${strict} -x c -c ${DEST}/array_search.cpp
     -o ${DEST}/array_search.c.o)

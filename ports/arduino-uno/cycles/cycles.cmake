@@ -12,7 +12,10 @@
 #            cycles-inputs.cmake)
 #   MODE     budget      fails unless each operation's worst case is at most
 #                        BUDGET_INITIALISATION, BUDGET_GET, BUDGET_ADD and
-#                        BUDGET_CONTAINS cycles
+#                        BUDGET_CONTAINS cycles; with FIGURES, BOARD and
+#                        COMPILER set, writes each operation's best and worst
+#                        case for the datasheet (cmake/figures.cmake) as
+#                        cycles-BOARD
 #            early-exit  fails unless the best case of ArraySearch__contains,
 #                        a match at position 0, takes at most half its worst
 #            print       prints the worst cases, and the best of
@@ -63,6 +66,10 @@ foreach(line IN LISTS lines)
     if(NOT DEFINED worst_${operation} OR cycles GREATER worst_${operation})
         set(worst_${operation} ${cycles})
         set(worst_case_${operation} ${case})
+    endif()
+    if(NOT DEFINED least_${operation} OR cycles LESS least_${operation})
+        set(least_${operation} ${cycles})
+        set(least_case_${operation} ${case})
     endif()
     if(operation STREQUAL "contains" AND case STREQUAL best_case_contains)
         set(best_contains ${cycles})
@@ -117,6 +124,23 @@ elseif(MODE STREQUAL "budget")
     message(STATUS "cycles within budget: INITIALISATION ${worst_INITIALISATION} of ${BUDGET_INITIALISATION},"
         " get ${worst_get} of ${BUDGET_GET}, add ${worst_add} of ${BUDGET_ADD},"
         " contains ${worst_contains} of ${BUDGET_CONTAINS}")
+    # The figures, for the datasheet, when FIGURES names the build's figures/
+    # and BOARD and COMPILER what they were counted on and with: each
+    # operation's best and worst case, with the case, and simavr's version.
+    if(DEFINED FIGURES)
+        include(${FIGURES}/context.cmake)
+        if(NOT out MATCHES "\nsimavr ([^\n]+)\n")
+            message(FATAL_ERROR "cycles: the harness did not name simavr's version:\n${shown}")
+        endif()
+        set(simavr "simavr ${CMAKE_MATCH_1}")
+        array_search_tool_version(compiler ${COMPILER})
+        set(figures "")
+        foreach(operation IN LISTS operations)
+            list(APPEND figures "best.${operation} ${least_${operation}} ${least_case_${operation}}"
+                "worst.${operation} ${worst_${operation}} ${worst_case_${operation}}")
+        endforeach()
+        array_search_write_figures(cycles-${BOARD} TOOL "${simavr}" "${compiler}" FIGURE ${figures})
+    endif()
 elseif(MODE STREQUAL "early-exit")
     math(EXPR half "${worst_contains} / 2")
     if(best_contains GREATER half)

@@ -1,0 +1,23 @@
+/* SPDX-FileCopyrightText: 2026 the array_search authors
+ * SPDX-License-Identifier: MIT */
+/* The configuration header of the module that the hook's tests build
+ * (ARRAY_SEARCH_CONFIG_HEADER names it): the index check calls the test's own
+ * handler, which never returns, in place of the C library's assert. */
+#ifndef HOOK_CONFIG_H
+#define HOOK_CONFIG_H
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+/* The test's handler of an index outside the table: it leaves by _Exit or by
+ * longjmp, and never returns to the operation that called it. */
+void array_search_test_fault(void);
+
+#ifdef __cplusplus
+}
+#endif
+
+#define ARRAY_SEARCH_ASSERT(condition) ((condition) ? (void)0 : array_search_test_fault())
+
+#endif
