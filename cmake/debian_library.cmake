@@ -81,10 +81,7 @@ set(CPACK_DEBIAN_ARRAYSEARCH_LIBRARY_PACKAGE_CONTROL_EXTRA "${control}/shlibs;${
 set(CPACK_DEBIAN_ARRAYSEARCH_LIBRARY_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 string(JOIN "\n" CPACK_DEBIAN_ARRAYSEARCH_LIBRARY_DESCRIPTION
     "fixed table of ten 32-bit integers - shared library"
-    "The array search module keeps a fixed table of ten signed 32-bit integers"
-    "and offers four operations on it: initialise it, read one element,"
-    "overwrite one element, and test whether a value occurs. It allocates"
-    "nothing and keeps its whole state in 40 bytes."
+    "${about_module}"
     ""
     "This package holds the shared library libarray_search.so.1, which the"
     "programs built against the module load.")
@@ -95,10 +92,7 @@ string(JOIN "\n" CPACK_DEBIAN_ARRAYSEARCH_LIBRARY_DESCRIPTION
 # the C library alone.
 string(JOIN "\n" CPACK_DEBIAN_ARRAYSEARCH_DEVELOPMENT_DESCRIPTION
     "fixed table of ten 32-bit integers - development files"
-    "The array search module keeps a fixed table of ten signed 32-bit integers"
-    "and offers four operations on it: initialise it, read one element,"
-    "overwrite one element, and test whether a value occurs. It allocates"
-    "nothing and keeps its whole state in 40 bytes."
+    "${about_module}"
     ""
     "This package holds the C and C++ header, the link libarray_search.so to"
     "the shared library, the static library, the CMake package ArraySearch and"

@@ -179,12 +179,15 @@ string(JOIN "\n" CPACK_DEBIAN_ARRAYSEARCH_RUNTIME_DESCRIPTION
     "and prints the eight-line transcript of what it did.")
 set(CPACK_DEBIAN_ARRAYSEARCH_DEVELOPMENT_PACKAGE_NAME libarray-search-dev)
 set(CPACK_DEBIAN_ARRAYSEARCH_DEVELOPMENT_PACKAGE_SECTION libdevel)
-string(JOIN "\n" CPACK_DEBIAN_ARRAYSEARCH_DEVELOPMENT_DESCRIPTION
-    "fixed table of ten 32-bit integers - development files"
+# What each package of the module says of it, after its synopsis.
+string(JOIN "\n" about_module
     "The array search module keeps a fixed table of ten signed 32-bit integers"
     "and offers four operations on it: initialise it, read one element,"
     "overwrite one element, and test whether a value occurs. It allocates"
-    "nothing and keeps its whole state in 40 bytes."
+    "nothing and keeps its whole state in 40 bytes.")
+string(JOIN "\n" CPACK_DEBIAN_ARRAYSEARCH_DEVELOPMENT_DESCRIPTION
+    "fixed table of ten 32-bit integers - development files"
+    "${about_module}"
     ""
     "This package holds the C and C++ header, the static library, the CMake"
     "package ArraySearch and the pkg-config file array_search.")
