@@ -11,8 +11,15 @@ extern "C" {
 #endif
 
 /* The test's handler of an index outside the table: it leaves by _Exit or by
- * longjmp, and never returns to the operation that called it. */
+ * longjmp, and never returns to the operation that called it. It throws
+ * nothing, and says so to C++: the module compiled as C++ then needs no
+ * unwinder for the call (on 32-bit ARM, a call that may throw refers to the
+ * unwinder's personality routine). */
+#ifdef __cplusplus
+void array_search_test_fault(void) noexcept;
+#else
 void array_search_test_fault(void);
+#endif
 
 #ifdef __cplusplus
 }
