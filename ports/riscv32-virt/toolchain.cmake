@@ -14,9 +14,10 @@ set(CMAKE_CXX_COMPILER riscv64-unknown-elf-g++)
 set(CMAKE_TRY_COMPILE_TARGET_TYPE STATIC_LIBRARY)
 
 # What makes the compiler build for this core and its C library, and nothing
-# else: the bare copy of the module is compiled with these alone. The specs
-# file names picolibc's headers and libraries; given twice on one command
-# line, it fails ("attempt to rename spec"), so it is in the compile flags
+# else: the bare copy of the module is compiled with these alone. The
+# --specs option names picolibc's headers and libraries; gcc refuses it when
+# it comes twice on one command line, since the second would redefine the
+# link rule that the first already replaced, so it is in the compile flags
 # only, which CMake passes to the link too.
 set(ARRAY_SEARCH_TARGET_FLAGS -march=rv32imac -mabi=ilp32 --specs=picolibc.specs)
 list(JOIN ARRAY_SEARCH_TARGET_FLAGS " " target_flags)
