@@ -12,10 +12,19 @@
 #include <stdint.h>
 
 /* The index check: the build's own, as the header describes it, or else the C
- * library's assert, which NDEBUG turns off. */
-#if !defined(ARRAY_SEARCH_ASSERT)
+ * library's assert, which NDEBUG turns off.
+ *
+ * A build's own check may return. In such a build, ARRAY_SEARCH_IF_IN_TABLE
+ * opens an if on the index, so that an operation whose index lies outside the
+ * table then touches nothing; in the default build it is empty, which leaves a
+ * plain block, and the code is what it was without it: assert stops the
+ * program, and a release build makes no check. */
+#if defined(ARRAY_SEARCH_ASSERT)
+#define ARRAY_SEARCH_IF_IN_TABLE(index) if (((index) >= 0) && ((index) <= last_index))
+#else
 #include <assert.h>
 #define ARRAY_SEARCH_ASSERT(condition) assert(condition)
+#define ARRAY_SEARCH_IF_IN_TABLE(index)
 #endif
 
 /* Ask GCC 8 and later, and Clang, to unroll the ten-step search completely;
@@ -57,7 +66,9 @@ void ArraySearch__INITIALISATION(void) {
 */
 void ArraySearch__get(int32_t index, int32_t* out) {
     ARRAY_SEARCH_ASSERT((index >= 0) && (index <= last_index) && "index outside the table");
-    *out = ArraySearch__aa[index];
+    ARRAY_SEARCH_IF_IN_TABLE(index) {
+        *out = ArraySearch__aa[index];
+    }
 }
 
 /*@ requires in_table: 0 <= index <= last_index;
@@ -68,7 +79,9 @@ void ArraySearch__get(int32_t index, int32_t* out) {
 */
 void ArraySearch__add(int32_t index, int32_t value) {
     ARRAY_SEARCH_ASSERT((index >= 0) && (index <= last_index) && "index outside the table");
-    ArraySearch__aa[index] = value;
+    ARRAY_SEARCH_IF_IN_TABLE(index) {
+        ArraySearch__aa[index] = value;
+    }
 }
 
 /*@ requires valid_out: \valid(out);

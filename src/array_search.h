@@ -4,8 +4,14 @@
  * operations to initialise it, read and overwrite one element, and test
  * whether a value occurs in it. Usable from C99 and C++11 onwards.
  *
- * Operations return nothing; a result comes back through the last parameter,
- * which the operation writes exactly once and never reads.
+ * Operations return nothing. Two give a result, through their last
+ * parameter, out, which they write exactly once and never read:
+ * ArraySearch__get the element at an index, ArraySearch__contains whether a
+ * value occurs. The other two give none and only change the table:
+ * ArraySearch__INITIALISATION sets every position, ArraySearch__add one.
+ * Until ArraySearch__INITIALISATION first runs, the table holds zeros, as all
+ * static storage does: ArraySearch__get then writes 0, and
+ * ArraySearch__contains finds 0 alone.
  *
  * An index must lie within 0 to 9 (below ARRAY_SEARCH_LENGTH) and an
  * out-pointer must designate writable storage of its type; these are the
@@ -13,7 +19,10 @@
  * ARRAY_SEARCH_ASSERT, below: by default a debug build of the module (NDEBUG
  * not defined) stops with an assertion message when an index lies outside 0
  * to 9, and a release build makes no check, so that such an index is then
- * undefined behaviour.
+ * undefined behaviour. A build that defines ARRAY_SEARCH_ASSERT itself gets
+ * its check in every build, and an operation whose index lies outside the
+ * table then changes nothing, neither the table nor *out, even where that
+ * check returns.
  *
  * The table is one object shared by the whole program, and no operation takes
  * a lock. Calls from several threads, or from an interrupt handler and the main
@@ -36,16 +45,32 @@
  * function-like macro (CMake's target_compile_definitions cannot).
  *
  * ARRAY_SEARCH_ASSERT(condition) is how the module checks an index: it is
- * given a condition that holds for an index within the table, and must stop
- * the program, or leave the operation by longjmp, when that condition is
- * false. It must not return then, as abort does not: an operation that went on
- * would read or write outside the table. Its argument has no side effects, and
- * it may be evaluated once or not at all. Where the build defines it, on the
+ * given a condition that holds for an index within the table, and is to act
+ * when that condition is false: stop the program, leave the operation by
+ * longjmp, or record the fault and return. Where the build defines it, on the
  * command line or in the configuration header, it runs whether or not NDEBUG
- * is defined, in every build of the module; for instance
+ * is defined, in every build of the module, and an operation whose index lies
+ * outside the table goes no further than the check: if the check returns, the
+ * operation returns too, and writes neither the table nor *out. Its argument
+ * has no side effects, and it may be evaluated once or not at all. For
+ * instance, a handler of the build's own:
  *
+ *     #ifdef __cplusplus
+ *     extern "C" void board_fault(void) noexcept;
+ *     #else
  *     void board_fault(void);
+ *     #endif
  *     #define ARRAY_SEARCH_ASSERT(condition) ((condition) ? (void)0 : board_fault())
+ *
+ * The two declarations are one handler's, for the module compiled as C and as
+ * C++ (its file's name makes a compiler take it as C++). In C++, extern "C"
+ * gives the call the handler's C name: without it, the module calls a C++
+ * name, which a handler written in C does not define, and the link fails.
+ * noexcept tells the compiler that the call throws nothing, so that the
+ * module needs no unwinding: without it, on 32-bit ARM the module refers to
+ * the unwinder's personality routine (__aeabi_unwind_cpp_pr0), which a program
+ * without C++'s exception support lacks. A handler declared so must throw
+ * nothing.
  *
  * Left undefined, it is the C library's assert, which NDEBUG turns off. It is
  * the module's to use: a caller's own code does not need it. */
@@ -85,16 +110,18 @@ extern char ArraySearch_truth_value_is_one_byte[(sizeof(bool) == 1U) ? 1 : -1];
 extern "C" {
 #endif
 
-/* Sets position k of the table to k, for every k from 0 to 9. */
+/* Sets position k of the table to k, for every k from 0 to 9; gives no result. */
 ARRAY_SEARCH_EXPORT void ArraySearch__INITIALISATION(void);
 
-/* Writes the element at position index to *out. */
+/* Writes the element at position index to *out; the table is unchanged. */
 ARRAY_SEARCH_EXPORT void ArraySearch__get(int32_t index, int32_t* out);
 
-/* Overwrites the element at position index with value; other positions keep theirs. */
+/* Overwrites the element at position index with value; other positions keep
+ * theirs. Gives no result. */
 ARRAY_SEARCH_EXPORT void ArraySearch__add(int32_t index, int32_t value);
 
-/* Writes to *out whether some position of the table holds value. */
+/* Writes to *out whether some position of the table holds value, true (1) or
+ * false (0); the table is unchanged. */
 ARRAY_SEARCH_EXPORT void ArraySearch__contains(int32_t value, bool* out);
 
 #ifdef __cplusplus
