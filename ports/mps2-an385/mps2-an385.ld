@@ -52,6 +52,11 @@ SECTIONS
         __bss_end__ = .;
     } > RAM
 
+    /* The names that the other boards' links give .bss's bounds, by which a
+     * test finds all static storage. */
+    __bss_start = __bss_start__;
+    __bss_end = __bss_end__;
+
     /* newlib's sbrk starts the heap here. */
     end = .;
     __stack_top = ORIGIN(RAM) + LENGTH(RAM);

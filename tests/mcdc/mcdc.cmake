@@ -6,7 +6,7 @@
 # conditions are each covered in full. PROFDATA and COV are llvm-profdata and
 # llvm-cov. With PROGRAM set, runs it first, writing its profiles there. With
 # FIGURES and COMPILER set, writes the figures for the datasheet
-# (cmake/figures.cmake).
+# (cmake/figures.cmake), as FIGURES_NAME (mcdc unless it is set).
 cmake_minimum_required(VERSION 3.25)
 include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/scripts/run_logged.cmake)
 
@@ -76,5 +76,8 @@ if(DEFINED FIGURES)
     endforeach()
     array_search_tool_version(compiler ${COMPILER})
     array_search_tool_version(cov ${COV})
-    array_search_write_figures(mcdc TOOL "${compiler}" "${cov}" FIGURE ${figures})
+    if(NOT DEFINED FIGURES_NAME)
+        set(FIGURES_NAME mcdc)
+    endif()
+    array_search_write_figures(${FIGURES_NAME} TOOL "${compiler}" "${cov}" FIGURE ${figures})
 endif()
