@@ -14,17 +14,18 @@
 /* The index check: the build's own, as the header describes it, or else the C
  * library's assert, which NDEBUG turns off.
  *
- * A build's own check may return. In such a build, ARRAY_SEARCH_IF_IN_TABLE
- * opens an if on the index, so that an operation whose index lies outside the
- * table then touches nothing; in the default build it is empty, which leaves a
- * plain block, and the code is what it was without it: assert stops the
- * program, and a release build makes no check. */
+ * A build's own check may return. ARRAY_SEARCH_GUARD is then 1, and each
+ * operation on an index makes its access only inside an if on the index, so
+ * that an index outside the table touches nothing. In the default build it
+ * is 0: the access stands in a plain block, and the code is what it was
+ * without the guard; assert stops a debug build, and a release build makes no
+ * check. */
 #if defined(ARRAY_SEARCH_ASSERT)
-#define ARRAY_SEARCH_IF_IN_TABLE(index) if (((index) >= 0) && ((index) <= last_index))
+#define ARRAY_SEARCH_GUARD 1
 #else
 #include <assert.h>
 #define ARRAY_SEARCH_ASSERT(condition) assert(condition)
-#define ARRAY_SEARCH_IF_IN_TABLE(index)
+#define ARRAY_SEARCH_GUARD 0
 #endif
 
 /* Ask GCC 8 and later, and Clang, to unroll the ten-step search completely;
@@ -66,7 +67,10 @@ void ArraySearch__INITIALISATION(void) {
 */
 void ArraySearch__get(int32_t index, int32_t* out) {
     ARRAY_SEARCH_ASSERT((index >= 0) && (index <= last_index) && "index outside the table");
-    ARRAY_SEARCH_IF_IN_TABLE(index) {
+#if ARRAY_SEARCH_GUARD
+    if ((index >= 0) && (index <= last_index))
+#endif
+    {
         *out = ArraySearch__aa[index];
     }
 }
@@ -79,7 +83,10 @@ void ArraySearch__get(int32_t index, int32_t* out) {
 */
 void ArraySearch__add(int32_t index, int32_t value) {
     ARRAY_SEARCH_ASSERT((index >= 0) && (index <= last_index) && "index outside the table");
-    ARRAY_SEARCH_IF_IN_TABLE(index) {
+#if ARRAY_SEARCH_GUARD
+    if ((index >= 0) && (index <= last_index))
+#endif
+    {
         ArraySearch__aa[index] = value;
     }
 }

@@ -101,3 +101,9 @@ array_search_fault(wider-index
 array_search_fault(hidden-contains
     "ARRAY_SEARCH_EXPORT void ArraySearch__contains("
     "void ArraySearch__contains(")
+
+# MISRA: the hook build's guard on the index without the parentheses round the
+# operands of && (rule 12.1), a finding of that configuration alone.
+array_search_fault(guard-precedence
+    "    if ((index >= 0) && (index <= last_index))\n#endif\n    {\n        ArraySearch__aa[index] = value;"
+    "    if (index >= 0 && index <= last_index)\n#endif\n    {\n        ArraySearch__aa[index] = value;")

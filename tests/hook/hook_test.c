@@ -29,6 +29,7 @@
  * The program exits 1, naming each case that went wrong, and 0 when every
  * case went as expected, which with _Exit it never does. */
 #include <array_search.h>
+#include <stdbool.h>
 #include <stdint.h>
 #include <stdio.h>
 #include <stdlib.h>
@@ -50,6 +51,11 @@ static struct {
     jmp_buf back;
 #endif
 } record;
+
+/* What get must leave in its *out, and what add writes, which no position of
+ * the table holds. */
+#define SENTINEL ((int32_t)-7)
+#define WRITTEN ((int32_t)0x5A5A5A5A)
 
 /* The call under way, for the hook's message. */
 static const char* volatile current_call = "no call";
@@ -140,7 +146,9 @@ static volatile unsigned char* storage_changed(void) {
 #endif
 
 /* Reads the whole table back; counts each position that does not hold its
- * own index, as ArraySearch__INITIALISATION left it. */
+ * own index, as ArraySearch__INITIALISATION left it, a search that finds the
+ * value that the calls of add outside the table write, and one that misses
+ * the last position's. */
 static int table_changed(const char* after) {
     int failures = 0;
     for (int32_t i = 0; i < ARRAY_SEARCH_LENGTH; ++i) {
@@ -149,6 +157,15 @@ static int table_changed(const char* after) {
         if (element != i) {
             failures += wrong(after, "changed the table");
         }
+    }
+    bool found = true;
+    ArraySearch__contains(WRITTEN, &found);
+    if (found) {
+        failures += wrong(after, "left its value in the table");
+    }
+    ArraySearch__contains(ARRAY_SEARCH_LENGTH - 1, &found);
+    if (!found) {
+        failures += wrong(after, "left a table in which the search misses its last value");
     }
     return failures;
 }
@@ -178,10 +195,6 @@ struct bad_call {
     const char* name;
 };
 
-/* What get must leave in its *out, and what add writes, which no position of
- * the table holds. */
-#define SENTINEL ((int32_t)-7)
-#define WRITTEN ((int32_t)0x5A5A5A5A)
 
 int main(void) {
     static const struct bad_call calls[] = {

@@ -6,7 +6,8 @@
 # table gives a rule, a file and a symbol; it matches a finding of that rule in
 # that file on a line that holds the symbol. The addon decides between C and
 # C++ from the file's name, so the module's source is checked as a copy named
-# array_search.c, with the header beside it.
+# array_search.c, with the header beside it; in two configurations, as it
+# ships and as the hook build configures it, with tests/hook/hook_config.h.
 #
 #   CPPCHECK    the cppcheck program (empty or NOTFOUND when there is none)
 #   PROJECT_DIR the source tree: src/ holds the module, docs/misra.md the record
@@ -96,12 +97,16 @@ file(READ ${PROJECT_DIR}/src/array_search.h header)
 if(DEFINED FAULT)
     plant_fault(source ${FAULT})
 endif()
+file(READ ${PROJECT_DIR}/tests/hook/hook_config.h hook_config)
 file(WRITE ${WORK}/array_search.c "${source}")
 file(WRITE ${WORK}/array_search.h "${header}")
+file(WRITE ${WORK}/hook_config.h "${hook_config}")
 set(name_array_search.c src/array_search.cpp)
 set(name_array_search.h src/array_search.h)
+set(name_hook_config.h tests/hook/hook_config.h)
 split_lines(lines_array_search.c "${source}")
 split_lines(lines_array_search.h "${header}")
+split_lines(lines_hook_config.h "${hook_config}")
 
 # Without rule texts the addon gives every finding the same message, and
 # cppcheck shows one finding a line of those that share a message. A file of
@@ -109,17 +114,28 @@ split_lines(lines_array_search.h "${header}")
 # that no finding hides behind another on its line.
 file(WRITE ${WORK}/rule-numbers.txt "Appendix A Summary of guidelines\nRule 0.0\nNo text: each finding names its rule\n")
 file(WRITE ${WORK}/misra.json "{\"script\": \"misra.py\", \"args\": [\"--rule-texts=${WORK}/rule-numbers.txt\"]}\n")
-execute_process(
-    COMMAND ${CPPCHECK} --quiet --std=c99 --addon=${WORK}/misra.json -I ${WORK} -U ARRAY_SEARCH_CONFIG_HEADER
-        "--template={file}:{line}:{column}: {id}" array_search.c
-    WORKING_DIRECTORY ${WORK}
-    OUTPUT_VARIABLE output ERROR_VARIABLE findings RESULT_VARIABLE status)
-if(NOT status EQUAL 0)
-    message(FATAL_ERROR "misra: cppcheck failed (${status}):\n${output}${findings}")
-endif()
+# Two configurations of the module: as it ships, without a configuration
+# header, and as the hook build configures it (tests/hook/hook_config.h), with
+# its own index check and the guard on the index that comes with it. A finding
+# of both is counted once.
+set(configurations -UARRAY_SEARCH_CONFIG_HEADER [[-DARRAY_SEARCH_CONFIG_HEADER="hook_config.h"]])
+set(all_findings "")
+foreach(configuration IN LISTS configurations)
+    execute_process(
+        COMMAND ${CPPCHECK} --quiet --std=c99 --addon=${WORK}/misra.json -I ${WORK} ${configuration}
+            "--template={file}:{line}:{column}: {id}" array_search.c
+        WORKING_DIRECTORY ${WORK}
+        OUTPUT_VARIABLE output ERROR_VARIABLE findings RESULT_VARIABLE status)
+    if(NOT status EQUAL 0)
+        message(FATAL_ERROR "misra: cppcheck ${configuration} failed (${status}):\n${output}${findings}")
+    endif()
+    split_lines(findings "${findings}")
+    list(APPEND all_findings ${findings})
+endforeach()
+list(REMOVE_DUPLICATES all_findings)
+set(findings "${all_findings}")
 
 # Each finding is matched with a row of the record, or listed as unrecorded.
-split_lines(findings "${findings}")
 set(finding_count 0)
 set(unrecorded "")
 set(rules_found "")
