@@ -3,8 +3,10 @@
 # The module's footprint on a board: the code and RAM bytes of its object, and
 # the stack that each operation uses, from the .su file that -fstack-usage
 # writes beside the object. INPUTS is a file, written by the board's build, that
-# sets SIZE (the target's size tool), OBJECT (the module's object) and PROGRAM
-# (the whole program).
+# sets SIZE (the target's size tool), OBJECT (the module's object), PROGRAM
+# (the whole program) and HOOK_OBJECT (the module as the hook build compiles
+# it, with the build's own index check, tests/hook/), which is measured
+# beside the module and has no budget.
 #
 #   MODE  check  fails unless code <= BUDGET_TEXT bytes, .data == BUDGET_DATA,
 #                .bss == BUDGET_BSS, and every one of the four operations uses
@@ -28,33 +30,49 @@ endfunction()
 
 sizes(module ${OBJECT})
 sizes(program ${PROGRAM})
+sizes(hook ${HOOK_OBJECT})
 
-# Lines of a .su file: "file:line:column:signature<TAB>bytes<TAB>kind".
-string(REGEX REPLACE "\\.[^./]+$" ".su" usage_file "${OBJECT}")
-file(STRINGS ${usage_file} usage)
-set(operations "")
-foreach(line IN LISTS usage)
-    if(line MATCHES "(ArraySearch__[A-Za-z]+)[^\t]*\t([0-9]+)\t([a-z,]+)")
-        list(APPEND operations ${CMAKE_MATCH_1})
-        set(stack_${CMAKE_MATCH_1} ${CMAKE_MATCH_2})
-        set(kind_${CMAKE_MATCH_1} ${CMAKE_MATCH_3})
+# Sets <prefix>_operations to the operations in the .su file beside object,
+# and <prefix>_stack_OPERATION and <prefix>_kind_OPERATION to each one's
+# figures; lines of a .su file are "file:line:column:signature<TAB>bytes<TAB>kind".
+function(stack_usage prefix object)
+    string(REGEX REPLACE "\\.[^./]+$" ".su" usage_file "${object}")
+    file(STRINGS ${usage_file} usage)
+    set(operations "")
+    foreach(line IN LISTS usage)
+        if(line MATCHES "(ArraySearch__[A-Za-z]+)[^\t]*\t([0-9]+)\t([a-z,]+)")
+            list(APPEND operations ${CMAKE_MATCH_1})
+            set(${prefix}_stack_${CMAKE_MATCH_1} ${CMAKE_MATCH_2} PARENT_SCOPE)
+            set(${prefix}_kind_${CMAKE_MATCH_1} ${CMAKE_MATCH_3} PARENT_SCOPE)
+        endif()
+    endforeach()
+    list(LENGTH operations count)
+    if(NOT count EQUAL 4)
+        message(FATAL_ERROR "footprint: expected the four operations in ${usage_file}, found: ${operations}")
     endif()
+    set(${prefix}_operations ${operations} PARENT_SCOPE)
+endfunction()
+
+stack_usage(module ${OBJECT})
+stack_usage(hook ${HOOK_OBJECT})
+set(operations ${module_operations})
+foreach(operation IN LISTS operations)
+    set(stack_${operation} ${module_stack_${operation}})
+    set(kind_${operation} ${module_kind_${operation}})
 endforeach()
-list(LENGTH operations count)
-if(NOT count EQUAL 4)
-    message(FATAL_ERROR "footprint: expected the four operations in ${usage_file}, found: ${operations}")
-endif()
 
 if(MODE STREQUAL "print")
     string(JOIN "\n" table
         "| module | code (.text) | initialised RAM (.data) | zeroed RAM (.bss) |"
         "|---|---:|---:|---:|"
         "| `array_search.cpp` | ${module_text} | ${module_data} | ${module_bss} |"
+        "| `array_search.cpp` with its own index check (the hook build) | ${hook_text} | ${hook_data} | ${hook_bss} |"
         ""
-        "| operation | stack bytes |"
-        "|---|---:|")
+        "| operation | stack bytes | with its own index check |"
+        "|---|---:|---:|")
     foreach(operation IN LISTS operations)
-        string(APPEND table "\n| `${operation}` | ${stack_${operation}} (${kind_${operation}}) |")
+        string(APPEND table "\n| `${operation}` | ${stack_${operation}} (${kind_${operation}}) |"
+            " ${hook_stack_${operation}} (${hook_kind_${operation}}) |")
     endforeach()
     string(APPEND table "\n\n"
         "| whole program | code and read-only data | initialised RAM | zeroed RAM |\n"
@@ -91,7 +109,8 @@ if(failures)
     message(FATAL_ERROR "footprint of ${OBJECT}:\n${failures}")
 endif()
 message(STATUS "footprint within budget: code ${module_text} of ${BUDGET_TEXT}, .data ${module_data},"
-    " .bss ${module_bss}, stack at most ${BUDGET_STACK} an operation")
+    " .bss ${module_bss}, stack at most ${BUDGET_STACK} an operation; with its own index check (no budget):"
+    " code ${hook_text}, .data ${hook_data}, .bss ${hook_bss}")
 
 # The figures, for the datasheet, when FIGURES names the build's figures/ and
 # BOARD and COMPILER what they were measured on and with.
@@ -99,10 +118,13 @@ if(DEFINED FIGURES)
     include(${FIGURES}/context.cmake)
     array_search_tool_version(compiler ${COMPILER})
     set(stacks "")
+    set(hook_stacks "")
     foreach(operation IN ITEMS INITIALISATION get add contains)
         list(APPEND stacks "stack.${operation} ${stack_ArraySearch__${operation}}")
+        list(APPEND hook_stacks "hook.stack.${operation} ${hook_stack_ArraySearch__${operation}}")
     endforeach()
     array_search_write_figures(footprint-${BOARD} TOOL "${compiler}"
         FIGURE "code ${module_text}" "data ${module_data}" "bss ${module_bss}" ${stacks}
-            "program.code ${program_text}" "program.data ${program_data}" "program.bss ${program_bss}")
+            "program.code ${program_text}" "program.data ${program_data}" "program.bss ${program_bss}"
+            "hook.code ${hook_text}" "hook.data ${hook_data}" "hook.bss ${hook_bss}" ${hook_stacks})
 endif()
