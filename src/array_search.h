@@ -67,10 +67,11 @@
  * gives the call the handler's C name: without it, the module calls a C++
  * name, which a handler written in C does not define, and the link fails.
  * noexcept tells the compiler that the call throws nothing, so that the
- * module needs no unwinding: without it, on 32-bit ARM the module refers to
- * the unwinder's personality routine (__aeabi_unwind_cpp_pr0), which a program
- * without C++'s exception support lacks. A handler declared so must throw
- * nothing.
+ * module needs no unwinding: without it, on 32-bit ARM a build with C++
+ * exceptions on (the compiler's default) may refer to the unwinder's
+ * personality routine (__aeabi_unwind_cpp_pr0 or _pr1; GCC's unoptimised
+ * builds do), which a program without C++'s exception support lacks. A
+ * handler declared so must throw nothing.
  *
  * Left undefined, it is the C library's assert, which NDEBUG turns off. It is
  * the module's to use: a caller's own code does not need it. */
