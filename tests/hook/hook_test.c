@@ -195,7 +195,6 @@ struct bad_call {
     const char* name;
 };
 
-
 int main(void) {
     static const struct bad_call calls[] = {
 #if defined(HOOK_EXIT_STATUS) && defined(HOOK_BAD_ADD)
@@ -244,7 +243,8 @@ int main(void) {
 #endif
         if (reached != 1) {
             char what[80];
-            (void)snprintf(what, sizeof what, "reached the hook %ld times, not once", (long)reached);
+            (void)snprintf(what, sizeof what, "reached the hook %ld times, not once",
+                           (long)reached);
             failures += wrong(calls[i].name, what);
         }
         if (calls[i].operation == 0 && element != SENTINEL) {
@@ -252,7 +252,8 @@ int main(void) {
         }
         failures += table_changed(calls[i].name);
     }
-    (void)printf("hook_test: %d calls outside the table reached the hook once each, and none inside: %s\n",
-                 count, failures == 0 ? "as expected" : "WRONG");
+    (void)printf(
+        "hook_test: %d calls outside the table reached the hook once each, and none inside: %s\n",
+        count, failures == 0 ? "as expected" : "WRONG");
     return failures == 0 ? 0 : 1;
 }

@@ -9,14 +9,17 @@
 #include <stdint.h>
 #include <stdio.h>
 
-/* As the README's header declares it for C. */
+/* Built with the README's header, as in this project's own build, the
+ * module's header includes it, which declares the handler; built as the
+ * README's CMake route builds it, only the module has the header, and the
+ * handler is declared here as the README's header declares it for C. */
+#if !defined(ARRAY_SEARCH_CONFIG_HEADER)
 void board_fault(void);
+#endif
 
 static volatile int faults;
 
-void board_fault(void) {
-    faults = faults + 1;
-}
+void board_fault(void) { faults = faults + 1; }
 
 int main(void) {
     int32_t element = -7;
@@ -26,8 +29,9 @@ int main(void) {
     ArraySearch__add(-1, 5);
     ArraySearch__get(ARRAY_SEARCH_LENGTH - 1, &last);
     const int as_expected = faults == 2 && element == -7 && last == ARRAY_SEARCH_LENGTH - 1;
-    (void)printf("readme_main: board_fault reached %d times of 2, *out %s, the table %s: %s\n", (int)faults,
-                 element == -7 ? "kept" : "written", last == ARRAY_SEARCH_LENGTH - 1 ? "kept" : "changed",
+    (void)printf("readme_main: board_fault reached %d times of 2, *out %s, the table %s: %s\n",
+                 (int)faults, element == -7 ? "kept" : "written",
+                 last == ARRAY_SEARCH_LENGTH - 1 ? "kept" : "changed",
                  as_expected ? "as expected" : "WRONG");
     return as_expected ? 0 : 1;
 }
