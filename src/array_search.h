@@ -11,7 +11,7 @@
  * ArraySearch__INITIALISATION sets every position, ArraySearch__add one.
  * Until ArraySearch__INITIALISATION first runs, the table holds zeros, as all
  * static storage does: ArraySearch__get then writes 0, and
- * ArraySearch__contains finds 0 alone.
+ * ArraySearch__contains finds 0 and no other value.
  *
  * An index must lie within 0 to 9 (below ARRAY_SEARCH_LENGTH) and an
  * out-pointer must designate writable storage of its type; these are the
