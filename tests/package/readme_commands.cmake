@@ -4,7 +4,9 @@
 # of the ```sh blocks of README.md, then of every other Markdown file of the
 # tree (in the order of their paths), in a snapshot of the checkout SOURCE,
 # from the top of that tree, with a HOME of its own and the C example as
-# your_program.c. Each block runs in a shell of its own that stops at the
+# your_program.c; a C program of a document whose first line names its file
+# ("/* first.c: ...") is saved there by that name for the block that uses
+# it. Each block runs in a shell of its own that stops at the
 # first line that fails; the test then names that line of its document. A
 # line that cannot run here says so in its comment, which starts with one of:
 #   as root              (sudo apt-get install, say): skipped
@@ -69,6 +71,25 @@ set(ENV{PATH} "${cmake_dir}:$ENV{PATH}")
 # through by position, not as a list, since its lines hold semicolons.
 function(write_blocks document)
     file(READ ${tree}/${document} text)
+    # The C programs of the document that a reader saves by the name that
+    # their first line gives ("/* first.c: ..."), kept in WORK.
+    set(saved "")
+    set(rest "${text}")
+    while(TRUE)
+        string(FIND "${rest}" "```c\n/* " start)
+        if(start EQUAL -1)
+            break()
+        endif()
+        math(EXPR start "${start} + 5")
+        string(SUBSTRING "${rest}" ${start} -1 rest)
+        string(FIND "${rest}" "```" end)
+        string(SUBSTRING "${rest}" 0 ${end} program)
+        string(SUBSTRING "${rest}" ${end} -1 rest)
+        if(program MATCHES "^/\\* ([A-Za-z0-9_]+)\\.c[: ]")
+            file(WRITE ${WORK}/programs/${CMAKE_MATCH_1}.c "${program}")
+            list(APPEND saved ${CMAKE_MATCH_1})
+        endif()
+    endwhile()
     set(line_number 1)
     set(rest "${text}")
     while(TRUE)
@@ -91,6 +112,17 @@ function(write_blocks document)
 
         math(EXPR blocks "${blocks} + 1")
         set(script "set -e\n")
+        # A block that names a saved program gets it at the top of the tree,
+        # and leaves neither it nor what it built behind, so that the tree
+        # that the package workflow packs holds no file but the project's.
+        set(cleanup "")
+        foreach(name IN LISTS saved)
+            string(FIND "${block}" "${name}.c" named)
+            if(NOT named EQUAL -1)
+                string(APPEND script "cp '${WORK}/programs/${name}.c' ${name}.c\n")
+                string(APPEND cleanup "rm -f ${name}.c ${name}\n")
+            endif()
+        endforeach()
         set(command "")
         while(NOT block STREQUAL "")
             string(FIND "${block}" "\n" newline)
@@ -165,7 +197,7 @@ function(write_blocks document)
             endif()
             set(command "")
         endwhile()
-        string(APPEND script "printf '%s\\n' '==> the block ran to its end'\n")
+        string(APPEND script "${cleanup}printf '%s\\n' '==> the block ran to its end'\n")
         file(WRITE ${WORK}/block${blocks}.sh "${script}")
     endwhile()
     set(blocks ${blocks} PARENT_SCOPE)
