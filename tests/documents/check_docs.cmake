@@ -8,7 +8,7 @@
 #   - the version, VERSION (project(VERSION)): the version macros of the
 #     module's header HEADER, the manual page's header, the top entry of
 #     CHANGELOG, and what README, HACKING, PLATFORMS and the other DOCUMENTS
-#     (a list, when set) name of it;
+#     (separated by commas, when set) name of it;
 #   - the release date, RELEASE_DATE: the date beside it in CMAKELISTS, and the
 #     manual page's;
 #   - the workflow presets of PRESETS (CMakePresets.json, and the files that it
@@ -91,14 +91,15 @@ if(NOT top STREQUAL "## ${VERSION}")
     string(APPEND failures "${CHANGELOG}: the top entry is \"${top}\", not \"## ${VERSION}\"\n")
 endif()
 
-# What README, HACKING and the DOCUMENTS (a list, when set) name of the
+# What README, HACKING and the DOCUMENTS (separated by commas, when set) name of the
 # version, as version_patterns.cmake
 # finds it: the whole version, its first two parts or its major part.
 string(REGEX MATCH "^([0-9]+)\\.([0-9]+)" major_minor "${VERSION}")
 set(major ${CMAKE_MATCH_1})
 include(${CMAKE_CURRENT_LIST_DIR}/version_patterns.cmake)
 set(named 0)
-foreach(document IN ITEMS ${README} ${HACKING} ${PLATFORMS} ${DOCUMENTS})
+string(REPLACE "," ";" documents "${DOCUMENTS}")
+foreach(document IN ITEMS ${README} ${HACKING} ${PLATFORMS} ${documents})
     file(READ ${document} text)
     foreach(pattern IN LISTS patterns)
         string(REGEX MATCHALL "${pattern}" found "${text}")
