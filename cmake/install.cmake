@@ -3,7 +3,7 @@
 # Installs the module as a CMake package and a pkg-config file, the program as
 # a command with its manual page, and packs them with CPack: a Debian package
 # for each of the two components and a source archive, or a .tar.gz for any
-# prefix, or a .zip for Windows. The components carry our name, so that a parent project's own
+# prefix, or a .zip for Windows. Every component carries the license. The components carry our name, so that a parent project's own
 # components take none of our files:
 #   ArraySearch_Runtime      the program and, in a shared build, the library
 #   ArraySearch_Development  the header, the static library or the namelink,
@@ -71,7 +71,20 @@ install(FILES ${PROJECT_BINARY_DIR}/array_search.pc
     DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig
     COMPONENT ${development})
 
+# Built along with a parent, the module's components carry the license too,
+# in the module's own documentation folder: CMAKE_INSTALL_DOCDIR is the
+# parent's where the parent included GNUInstallDirs first, as it caches the
+# folder under the first project's name. Runtime holds something only in a
+# shared build.
 if(NOT PROJECT_IS_TOP_LEVEL)
+    set(licensed ${development})
+    if(BUILD_SHARED_LIBS)
+        list(APPEND licensed ${runtime})
+    endif()
+    foreach(component IN LISTS licensed)
+        install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/array_search
+            COMPONENT ${component})
+    endforeach()
     return()
 endif()
 # A C-only build has no program: its install is the module's and the license.

@@ -1,10 +1,10 @@
 # SPDX-FileCopyrightText: 2026 the array_search authors
 # SPDX-License-Identifier: MIT
 # Copies the working tree of the git checkout SOURCE to DEST as a repository of
-# one commit: the tracked files as they are now, and the untracked files that
-# git does not ignore. What clones or fetches DEST then sees the tree being
-# tested, not its last commit. TAG, when set, names an annotated tag on that
-# commit, as a release carries.
+# one commit on the branch main, with no tag, as a clone of the project's
+# repository is: the tracked files as they are now, and the untracked files
+# that git does not ignore. What clones or fetches DEST then sees the tree
+# being tested, not its last commit.
 cmake_minimum_required(VERSION 3.25)
 include(${CMAKE_CURRENT_LIST_DIR}/run_logged.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/files.cmake)
@@ -18,10 +18,7 @@ foreach(path IN LISTS files)
     file(COPY ${SOURCE}/${path} DESTINATION ${dir})
 endforeach()
 set(git git -C ${DEST} -c user.name=snapshot -c user.email=snapshot@example.invalid -c commit.gpgsign=false)
-run_logged("git init" ${git} init -q)
+run_logged("git init" ${git} init -q -b main)
 run_logged("git add" ${git} add -A)
 run_logged("git commit" ${git} commit -q -m snapshot)
-if(DEFINED TAG)
-    run_logged("git tag" ${git} tag -a ${TAG} -m ${TAG})
-endif()
 message(STATUS "snapshot of ${SOURCE} in ${DEST}")

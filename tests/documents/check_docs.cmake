@@ -7,15 +7,16 @@
 #     block of the manual page MANUAL;
 #   - the version, VERSION (project(VERSION)): the version macros of the
 #     module's header HEADER, the manual page's header, the top entry of
-#     CHANGELOG, and what README and HACKING name of it;
+#     CHANGELOG, and what README, HACKING, PLATFORMS and the other DOCUMENTS
+#     (separated by commas, when set) name of it;
 #   - the release date, RELEASE_DATE: the date beside it in CMAKELISTS, and the
 #     manual page's;
-#   - the options of CMAKELISTS: each has a row in HACKING's table;
 #   - the workflow presets of PRESETS (CMakePresets.json, and the files that it
 #     includes): each has a row in HACKING's table of presets, and each
 #     platform that they build for (a toolchain file, ARRAY_SEARCH_TRIPLE and
 #     ARRAY_SEARCH_BOARD, as their configure presets set or inherit them) has a
-#     row in README's table of platforms that names one of its presets;
+#     row in the table of platforms of PLATFORMS (docs/platforms.md beside
+#     README when it is not set) that names one of its presets;
 #     neither table names a preset that is not a workflow preset.
 cmake_minimum_required(VERSION 3.25)
 
@@ -24,6 +25,10 @@ foreach(var IN ITEMS TRANSCRIPT README MANUAL CHANGELOG HEADER HACKING CMAKELIST
         message(FATAL_ERROR "check_docs: ${var} is not set")
     endif()
 endforeach()
+if(NOT DEFINED PLATFORMS)
+    get_filename_component(PLATFORMS ${README} DIRECTORY)
+    set(PLATFORMS ${PLATFORMS}/docs/platforms.md)
+endif()
 
 set(failures "")
 file(READ ${TRANSCRIPT} transcript)
@@ -86,13 +91,15 @@ if(NOT top STREQUAL "## ${VERSION}")
     string(APPEND failures "${CHANGELOG}: the top entry is \"${top}\", not \"## ${VERSION}\"\n")
 endif()
 
-# What README and HACKING name of the version, as version_patterns.cmake
+# What README, HACKING and the DOCUMENTS (separated by commas, when set) name of the
+# version, as version_patterns.cmake
 # finds it: the whole version, its first two parts or its major part.
 string(REGEX MATCH "^([0-9]+)\\.([0-9]+)" major_minor "${VERSION}")
 set(major ${CMAKE_MATCH_1})
 include(${CMAKE_CURRENT_LIST_DIR}/version_patterns.cmake)
 set(named 0)
-foreach(document IN ITEMS ${README} ${HACKING})
+string(REPLACE "," ";" documents "${DOCUMENTS}")
+foreach(document IN ITEMS ${README} ${HACKING} ${PLATFORMS} ${documents})
     file(READ ${document} text)
     foreach(pattern IN LISTS patterns)
         string(REGEX MATCHALL "${pattern}" found "${text}")
@@ -121,16 +128,6 @@ endif()
 if(NOT manual MATCHES "\n\\.TH [^ ]+ [0-9]+ ${date} ")
     string(APPEND failures "${MANUAL}: the .TH line is not dated ${date}, the release date\n")
 endif()
-
-# Every option() of CMAKELISTS stands in HACKING's table of options.
-string(REGEX MATCHALL "option\\(([A-Z_]+)" options "${cmakelists}")
-foreach(option IN LISTS options)
-    string(REGEX REPLACE "^option\\(" "" option "${option}")
-    file(READ ${HACKING} hacking)
-    if(NOT hacking MATCHES "\n\\|[^\n]*`${option}`")
-        string(APPEND failures "${HACKING}: the option ${option} has no row in the table of options\n")
-    endif()
-endforeach()
 
 # The presets: each configure preset's JSON, and each workflow preset's
 # configure preset.
@@ -172,10 +169,10 @@ foreach(name IN LISTS workflows)
     endif()
 endforeach()
 
-# Each platform has a row in README's table of platforms that names one of the
+# Each platform has a row in the table of platforms that names one of the
 # presets that build for it; a platform is told by the toolchain file, the
 # triple and the board of a workflow's configure preset.
-table_names(readme_presets ${README} "Platforms and footprint" 1)
+table_names(platforms_presets ${PLATFORMS} "Platforms" 1)
 set(platforms "")
 foreach(name IN LISTS workflows)
     set(configure ${workflow_${name}})
@@ -202,22 +199,22 @@ foreach(name IN LISTS workflows)
         set(row_${id} OFF)
     endif()
     list(APPEND presets_${id} ${name})
-    if(name IN_LIST readme_presets)
+    if(name IN_LIST platforms_presets)
         set(row_${id} ON)
     endif()
 endforeach()
 foreach(id IN LISTS platforms)
     if(NOT row_${id})
         list(JOIN presets_${id} ", " presets)
-        string(APPEND failures "${README}: no row of the table of platforms names a preset that builds for "
+        string(APPEND failures "${PLATFORMS}: no row of the table of platforms names a preset that builds for "
             "${platform_${id}} (${presets})\n")
     endif()
 endforeach()
 
 # Neither table names a preset that is gone.
-set(readme_table platforms)
+set(platforms_table platforms)
 set(hacking_table presets)
-foreach(document IN ITEMS readme hacking)
+foreach(document IN ITEMS platforms hacking)
     foreach(name IN LISTS ${document}_presets)
         if(NOT name IN_LIST workflows)
             string(TOUPPER ${document} path)

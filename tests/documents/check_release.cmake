@@ -4,7 +4,7 @@
 # WORK, with a trial version and date, and fails, naming the cause, unless:
 #   - docs.copies' check passes on the result with the trial's version and
 #     date, which project(VERSION) and ARRAY_SEARCH_RELEASE_DATE now hold;
-#   - git sees only the six files that hold copies changed;
+#   - git sees only the five files that hold copies changed;
 #   - in those, putting the old version and date back in place of the trial's
 #     gives each file as it was, bar the CHANGELOG entry that was opened;
 #   - the same command run again changes nothing.
@@ -17,7 +17,7 @@ include(${scripts}/run_logged.cmake)
 set(version 731.842.953)
 set(date 2028-02-29)
 set(seconds 1835395200)  # date -u -d 2028-02-29 +%s
-set(changed CHANGELOG.md CMakeLists.txt HACKING.md README.md man/array_search_demo.1 src/array_search.h)
+set(changed CHANGELOG.md CMakeLists.txt README.md man/array_search_demo.1 src/array_search.h)
 
 # Sets VAR to the version VERSION and the parts that copies name: its first
 # two parts, then each part alone.

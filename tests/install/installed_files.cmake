@@ -10,27 +10,41 @@ include_guard(GLOBAL)
 # package tests compare with. Every install but a Debian package's carries the
 # license.
 function(array_search_installed_files prefix libdir shared)
+    array_search_module_files(module ${libdir} ${shared})
+    if(WIN32)
+        set(runtime bin/array_search_demo.exe)
+    else()
+        set(runtime bin/array_search_demo share/man/man1/array_search_demo.1.gz)
+    endif()
+    set(runtime ${runtime} ${module_runtime})
+    list(APPEND runtime share/doc/array_search/LICENSE)
+    list(REMOVE_DUPLICATES runtime)
+    set(${prefix}_runtime ${runtime} PARENT_SCOPE)
+    set(${prefix}_development ${module_development} PARENT_SCOPE)
+endfunction()
+
+# The same for the module alone, as a parent project that builds it along with
+# its own installs it (through add_subdirectory or FetchContent), and as a
+# C-only build installs it: no program, and the license in each component that
+# holds a file of the module's (Runtime holds none for a static module).
+function(array_search_module_files prefix libdir shared)
     set(docs share/doc/array_search/LICENSE)
     set(package_dir ${libdir}/cmake/ArraySearch)
     set(development include/array_search.h include/array_search_export.h ${libdir}/pkgconfig/array_search.pc
         ${package_dir}/ArraySearchConfig.cmake ${package_dir}/ArraySearchConfigVersion.cmake
         ${package_dir}/ArraySearchTargets.cmake ${package_dir}/ArraySearchTargets-release.cmake ${docs})
-    if(WIN32)
-        set(runtime bin/array_search_demo.exe ${docs})
-    else()
-        set(runtime bin/array_search_demo share/man/man1/array_search_demo.1.gz ${docs})
-    endif()
+    set(runtime "")
     if(NOT shared)
         list(APPEND development ${libdir}/libarray_search.a)
     elseif(WIN32)
-        list(APPEND runtime bin/libarray_search.dll)
+        list(APPEND runtime bin/libarray_search.dll ${docs})
         list(APPEND development ${libdir}/libarray_search.dll.a)
         if(CMAKE_SIZEOF_VOID_P EQUAL 8)
             list(APPEND development ${libdir}/array_search.def ${libdir}/array_search.lib)
         endif()
     else()
         list(APPEND runtime ${libdir}/libarray_search.so.${PROJECT_VERSION}
-            ${libdir}/libarray_search.so.${PROJECT_VERSION_MAJOR})
+            ${libdir}/libarray_search.so.${PROJECT_VERSION_MAJOR} ${docs})
         list(APPEND development ${libdir}/libarray_search.so)
     endif()
     set(${prefix}_runtime ${runtime} PARENT_SCOPE)

@@ -8,6 +8,10 @@
 #   PACKAGES  globs of the packages, one package each, relative to DIR
 #   DIR       the directory that holds them
 #   WORK      scratch directory, made anew
+#   PACKED_WITH_ENVIRONMENT  when ON, the packages are the ones that this
+#             build packed, whose date is SOURCE_DATE_EPOCH when the
+#             environment sets it, as CPack took it: that date is expected
+#             then, and DATE (the release date) only when it is unset
 #   REPACK    when set, the CPack configuration files that pack them: each is
 #             run again first, with SOURCE_DATE_EPOCH=DATE in the environment,
 #             into WORK/packages, and the packages that it made there are
@@ -75,6 +79,10 @@ function(check_members archive dest label)
     set(count ${count} PARENT_SCOPE)
 endfunction()
 
+if(PACKED_WITH_ENVIRONMENT AND NOT "$ENV{SOURCE_DATE_EPOCH}" STREQUAL "")
+    message(STATUS "SOURCE_DATE_EPOCH is set, $ENV{SOURCE_DATE_EPOCH}: the date expected instead of ${DATE}")
+    set(DATE "$ENV{SOURCE_DATE_EPOCH}")
+endif()
 if(DEFINED REPACK)
     set(DIR ${WORK}/packages)
     foreach(config IN LISTS REPACK)

@@ -12,6 +12,9 @@
 #              first, so that a test can show the check refusing it
 #   UNLICENSE  when set, the license of that file is taken out of it first,
 #              for the same purpose
+#   PACKED_WITH_ENVIRONMENT  when ON, DOCUMENT is the one that this build
+#              packed, dated SOURCE_DATE_EPOCH when the environment sets it,
+#              as CPack took it: that date is expected then instead of DATE
 cmake_minimum_required(VERSION 3.25)
 include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/scripts/run_logged.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/scripts/files.cmake)
@@ -41,6 +44,10 @@ if(DEFINED ARCHIVE)
 endif()
 
 # The document's own lines.
+if(PACKED_WITH_ENVIRONMENT AND NOT "$ENV{SOURCE_DATE_EPOCH}" STREQUAL "")
+    message(STATUS "SOURCE_DATE_EPOCH is set, $ENV{SOURCE_DATE_EPOCH}: the date expected instead of ${DATE}")
+    set(DATE "$ENV{SOURCE_DATE_EPOCH}")
+endif()
 set(saved "$ENV{SOURCE_DATE_EPOCH}")
 set(ENV{SOURCE_DATE_EPOCH} ${DATE})
 string(TIMESTAMP created "%Y-%m-%dT%H:%M:%SZ" UTC)
