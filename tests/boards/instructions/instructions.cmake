@@ -15,6 +15,7 @@
 #   INPUTS    instead, a file that sets them (the build's
 #             instructions-inputs.cmake), PROGRAM unless it is set
 #   WORK      where the log is written
+#   BOARD     the board's name, for print (instructions-inputs.cmake sets it)
 #   MODE      budget      fails unless each operation's worst case is at most
 #                         BUDGET_INITIALISATION, BUDGET_GET, BUDGET_ADD and
 #                         BUDGET_CONTAINS instructions, and unless the best
@@ -127,7 +128,7 @@ endif()
 math(EXPR half "${worst_contains} / 2")
 set(early_exit "")
 if(first_match GREATER half)
-    set(early_exit "  ArraySearch__contains takes ${first_match} instructions at best (value=0,match-at=0),"
+    string(CONCAT early_exit "  ArraySearch__contains takes ${first_match} instructions at best (value=0,match-at=0),"
         " more than half its worst case of ${worst_contains} (${worst_case_contains}):"
         " it does not stop at the first match\n")
 endif()
@@ -142,7 +143,7 @@ if(MODE STREQUAL "print")
             " ${worst_case_${operation}} | ${worst_${operation}} |")
     endforeach()
     execute_process(COMMAND ${CMAKE_COMMAND} -E echo
-        "Instructions from the first to the return, counted by qemu ${version}\n\n${table}")
+        "`${BOARD}`: instructions from the first to the return, counted by qemu ${version}\n\n${table}")
 elseif(MODE STREQUAL "budget")
     set(failures "")
     foreach(operation IN LISTS operations)
@@ -182,4 +183,6 @@ elseif(MODE STREQUAL "early-exit")
 else()
     message(FATAL_ERROR "instructions: unknown MODE '${MODE}'")
 endif()
-message(STATUS "the counts:\n${rows}")
+if(NOT MODE STREQUAL "print")
+    message(STATUS "the counts:\n${rows}")
+endif()
