@@ -24,8 +24,9 @@
 #   array_search_trace_read(SOURCE_DIR)
 #       sets, in the caller's scope, trace_requirements (the identifiers in
 #       the order of the page), trace_method_<ID>, trace_tests_<ID>,
-#       trace_goals_<ID> and trace_decisions_<ID>, and trace_errors: one line
-#       for each broken link, empty when the trace holds both ways
+#       trace_goals_<ID> and trace_decisions_<ID>, trace_named_tests (every
+#       test that names requirements), and trace_errors: one line for each
+#       broken link, empty when the trace holds both ways
 #   array_search_trace_rows(OUT SOURCE_DIR)
 #       OUT: the matrix, one row a requirement, "ID|tests|goals|decisions",
 #       each list joined with ", "; for the check's figures and the datasheet
@@ -324,6 +325,12 @@ function(array_search_trace_read source_dir)
         endforeach()
         set(trace_method_${id} "${method_${id}}" PARENT_SCOPE)
     endforeach()
+    set(named_tests "")
+    foreach(id IN LISTS requirements _trace_named)
+        list(APPEND named_tests ${_trace_by_${id}_tests})
+    endforeach()
+    list(REMOVE_DUPLICATES named_tests)
+    set(trace_named_tests "${named_tests}" PARENT_SCOPE)
     set(trace_requirements "${requirements}" PARENT_SCOPE)
     set(trace_errors "${trace_errors}" PARENT_SCOPE)
 endfunction()
