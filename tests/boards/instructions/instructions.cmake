@@ -1,8 +1,8 @@
 # SPDX-FileCopyrightText: 2026 the array_search authors
 # SPDX-License-Identifier: MIT
 # The instructions of each operation on a board whose emulator is qemu: runs
-# the board program of board.c under qemu with one instruction a block and
-# the log of each block executed (-singlestep -d exec,nochain), kept to the
+# the board program (ports/common/instructions/board.c) under qemu with one
+# instruction a block and the log of each block executed (-singlestep -d exec,nochain), kept to the
 # module's operations and main (-dfilter, from nm), and counts each call from
 # the operation's first instruction to its return, that included. A call is a
 # run of the log's lines in one operation; main's lines lie between two calls.

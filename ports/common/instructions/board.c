@@ -1,6 +1,7 @@
 /* SPDX-FileCopyrightText: 2026 the array_search authors
  * SPDX-License-Identifier: MIT */
-/* The board program whose calls instructions.cmake counts on qemu: it calls
+/* The board program whose calls tests/boards/instructions/instructions.cmake
+ * counts on qemu, on the Cortex-M3 and the RV32IMAC boards: it calls
  * each operation on the inputs below, from main alone, and before each call
  * prints the line "case OPERATION INPUTS" that names it, so that the count
  * of the n-th call of the trace goes with the n-th line. It checks each
