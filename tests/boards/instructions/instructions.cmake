@@ -136,14 +136,15 @@ endif()
 if(MODE STREQUAL "print")
     list(GET EMULATOR 0 qemu)
     execute_process(COMMAND ${qemu} --version OUTPUT_VARIABLE version)
-    string(REGEX MATCH "version [0-9.]+" version "${version}")
+    string(REGEX MATCH "[0-9]+[.][0-9.]+" version "${version}")
     set(table "| operation | best case | instructions | worst case | instructions |\n|---|---|---:|---|---:|")
     foreach(operation IN LISTS operations)
         string(APPEND table "\n| `ArraySearch__${operation}` | ${best_case_${operation}} | ${best_${operation}} |"
             " ${worst_case_${operation}} | ${worst_${operation}} |")
     endforeach()
     execute_process(COMMAND ${CMAKE_COMMAND} -E echo
-        "`${BOARD}`: instructions from the first to the return, counted by qemu ${version}\n\n${table}")
+        "`${BOARD}`: each operation's instructions at -Os, from its first to its return, counted by qemu"
+        " ${version}\n\n${table}")
 elseif(MODE STREQUAL "budget")
     set(failures "")
     foreach(operation IN LISTS operations)
