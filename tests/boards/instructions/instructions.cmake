@@ -144,7 +144,7 @@ if(MODE STREQUAL "print")
     endforeach()
     execute_process(COMMAND ${CMAKE_COMMAND} -E echo
         "`${BOARD}`: each operation's instructions at -Os, from its first to its return, counted by qemu"
-        " ${version}\n\n${table}")
+        "${version}\n\n${table}")
 elseif(MODE STREQUAL "budget")
     set(failures "")
     foreach(operation IN LISTS operations)
