@@ -18,13 +18,17 @@
 #                                    board's compiler does (--target=...)
 #       [TRANSCRIPT_SKIPS  condition...]  launch conditions the board cannot show
 #       [CYCLE_BUDGET      OPERATION=n...]  each operation's worst case in cycles
+#       [INSTRUCTION_BUDGET OPERATION=n...] each operation's worst case in
+#                                    instructions, on a board whose emulator
+#                                    is qemu, which counts them
 #   )
 #
 # Each key without brackets must be given, though it may be given no value. The
 # values reach the top level as ARRAY_SEARCH_FOOTPRINT_BUDGET,
 # ARRAY_SEARCH_ASSERT_HANDLER, ARRAY_SEARCH_ASSERTION_OUTPUT,
 # ARRAY_SEARCH_ASSERTION_STATUS, ARRAY_SEARCH_STARTUP_HELPERS,
-# ARRAY_SEARCH_TRANSCRIPT_SKIPS and ARRAY_SEARCH_CYCLE_BUDGET, which
+# ARRAY_SEARCH_TRANSCRIPT_SKIPS, ARRAY_SEARCH_CYCLE_BUDGET and
+# ARRAY_SEARCH_INSTRUCTION_BUDGET, which
 # tests/boards/, tests/assertions/ and tests/transcripts/ read; the clang-tidy
 # files and arguments are written to board-tidy.txt in the top build
 # directory, which .ci/run reads.
@@ -34,7 +38,7 @@ include_guard(GLOBAL)
 # macro, so that what it sets in the caller's parent scope reaches the top level.
 macro(array_search_port)
     set(_port_required FOOTPRINT_BUDGET ASSERTION_HANDLER ASSERTION_OUTPUT ASSERTION_STATUS STARTUP_HELPERS TIDY_FILES)
-    set(_port_keys ${_port_required} TIDY_ARGS TRANSCRIPT_SKIPS CYCLE_BUDGET)
+    set(_port_keys ${_port_required} TIDY_ARGS TRANSCRIPT_SKIPS CYCLE_BUDGET INSTRUCTION_BUDGET)
     cmake_parse_arguments(_port "" "" "${_port_keys}" ${ARGN})
     get_filename_component(_port_board ${CMAKE_CURRENT_SOURCE_DIR} NAME)
     set(_port_where "array_search_port() in ports/${_port_board}/CMakeLists.txt")
@@ -59,13 +63,31 @@ macro(array_search_port)
                 "there is none")
         endif()
     endforeach()
-    foreach(_port_key IN ITEMS FOOTPRINT_BUDGET CYCLE_BUDGET)
+    foreach(_port_key IN ITEMS FOOTPRINT_BUDGET CYCLE_BUDGET INSTRUCTION_BUDGET)
         foreach(_port_entry IN LISTS _port_${_port_key})
             if(NOT _port_entry MATCHES "^[A-Z]+=[0-9]+$")
                 message(FATAL_ERROR "${_port_where}: ${_port_key} ${_port_entry} is not NAME=number")
             endif()
         endforeach()
     endforeach()
+    # The instruction budget names each operation once, and nothing else.
+    if(DEFINED _port_INSTRUCTION_BUDGET)
+        set(_port_operations INITIALISATION GET ADD CONTAINS)
+        set(_port_named "")
+        foreach(_port_entry IN LISTS _port_INSTRUCTION_BUDGET)
+            string(REGEX REPLACE "=.*" "" _port_name "${_port_entry}")
+            if(NOT _port_name IN_LIST _port_operations OR _port_name IN_LIST _port_named)
+                message(FATAL_ERROR "${_port_where}: INSTRUCTION_BUDGET ${_port_entry} does not budget one of "
+                    "the operations INITIALISATION, GET, ADD and CONTAINS once")
+            endif()
+            list(APPEND _port_named ${_port_name})
+        endforeach()
+        foreach(_port_name IN LISTS _port_operations)
+            if(NOT _port_name IN_LIST _port_named)
+                message(FATAL_ERROR "${_port_where}: INSTRUCTION_BUDGET has no budget for ${_port_name}")
+            endif()
+        endforeach()
+    endif()
     if(NOT _port_ASSERTION_STATUS MATCHES "^[0-9]+$")
         message(FATAL_ERROR "${_port_where}: ASSERTION_STATUS ${_port_ASSERTION_STATUS} is not a number")
     endif()
@@ -89,6 +111,7 @@ macro(array_search_port)
     set(ARRAY_SEARCH_STARTUP_HELPERS "${_port_STARTUP_HELPERS}" PARENT_SCOPE)
     set(ARRAY_SEARCH_TRANSCRIPT_SKIPS "${_port_TRANSCRIPT_SKIPS}" PARENT_SCOPE)
     set(ARRAY_SEARCH_CYCLE_BUDGET "${_port_CYCLE_BUDGET}" PARENT_SCOPE)
+    set(ARRAY_SEARCH_INSTRUCTION_BUDGET "${_port_INSTRUCTION_BUDGET}" PARENT_SCOPE)
 endmacro()
 
 # Adds the board BOARD, a folder of ports/ beside the caller's CMakeLists.txt,

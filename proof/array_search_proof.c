@@ -8,7 +8,7 @@
 /*@ requires in_table: 0 <= index <= 9;
     requires \valid(out) && \separated(out, ArraySearch__aa + (..));
     assigns ArraySearch__aa[index], *out;
-    ensures get_after_add: *out == value;
+    ensures get_after_add: REQ_ADD_1: REQ_GET_1: *out == value;
 */
 void get_after_add(int32_t index, int32_t value, int32_t* out) {
     ArraySearch__add(index, value);
@@ -17,7 +17,7 @@ void get_after_add(int32_t index, int32_t value, int32_t* out) {
 
 /*@ requires \valid(out) && \separated(out, ArraySearch__aa + (..));
     assigns ArraySearch__aa[0 .. 9], *out;
-    ensures contains_exactly_zero_to_nine: *out == 1 <==> 0 <= value <= 9;
+    ensures contains_exactly_zero_to_nine: REQ_INIT_1: REQ_CONTAINS_1: *out == 1 <==> 0 <= value <= 9;
 */
 void contains_after_initialisation(int32_t value, bool* out) {
     ArraySearch__INITIALISATION();
@@ -27,7 +27,7 @@ void contains_after_initialisation(int32_t value, bool* out) {
 
 /*@ requires in_table: 0 <= index <= 9;
     assigns ArraySearch__aa[0 .. 9];
-    ensures restored: \forall integer k; 0 <= k <= 9 ==> ArraySearch__aa[k] == k;
+    ensures restored: REQ_INIT_1: \forall integer k; 0 <= k <= 9 ==> ArraySearch__aa[k] == k;
 */
 void second_initialisation_restores(int32_t index, int32_t value) {
     ArraySearch__INITIALISATION();

@@ -45,8 +45,8 @@ extern char ArraySearch_length_is_table_length[(ARRAY_SEARCH_LENGTH == (last_ind
 
 static int32_t ArraySearch__aa[last_index + 1];
 
-/*@ assigns ArraySearch__aa[0 .. last_index];
-    ensures initialised: \forall integer k; 0 <= k <= last_index ==> ArraySearch__aa[k] == k;
+/*@ assigns table_only: REQ_INIT_1: ArraySearch__aa[0 .. last_index];
+    ensures initialised: REQ_INIT_1: \forall integer k; 0 <= k <= last_index ==> ArraySearch__aa[k] == k;
 */
 void ArraySearch__INITIALISATION(void) {
     /*@ loop invariant 0 <= i <= last_index + 1;
@@ -62,12 +62,14 @@ void ArraySearch__INITIALISATION(void) {
 /*@ requires in_table: 0 <= index <= last_index;
     requires valid_out: \valid(out);
     requires \separated(out, ArraySearch__aa + (..));
-    assigns *out;
-    ensures read: *out == ArraySearch__aa[index];
+    assigns out_only: REQ_GET_2: *out;
+    ensures read: REQ_GET_1: *out == ArraySearch__aa[index];
 */
 void ArraySearch__get(int32_t index, int32_t* out) {
+    /* MC/DC decision get.index-check: REQ-CHECK-1 REQ-HOOK-1 */
     ARRAY_SEARCH_ASSERT((index >= 0) && (index <= last_index) && "index outside the table");
 #if ARRAY_SEARCH_GUARD
+    /* MC/DC decision get.guard: REQ-HOOK-2 */
     if ((index >= 0) && (index <= last_index))
 #endif
     {
@@ -76,14 +78,16 @@ void ArraySearch__get(int32_t index, int32_t* out) {
 }
 
 /*@ requires in_table: 0 <= index <= last_index;
-    assigns ArraySearch__aa[index];
-    ensures written: ArraySearch__aa[index] == value;
-    ensures others_kept: \forall integer k; 0 <= k <= last_index && k != index ==>
+    assigns index_only: REQ_ADD_2: ArraySearch__aa[index];
+    ensures written: REQ_ADD_1: ArraySearch__aa[index] == value;
+    ensures others_kept: REQ_ADD_2: \forall integer k; 0 <= k <= last_index && k != index ==>
         ArraySearch__aa[k] == \old(ArraySearch__aa[k]);
 */
 void ArraySearch__add(int32_t index, int32_t value) {
+    /* MC/DC decision add.index-check: REQ-CHECK-1 REQ-HOOK-1 */
     ARRAY_SEARCH_ASSERT((index >= 0) && (index <= last_index) && "index outside the table");
 #if ARRAY_SEARCH_GUARD
+    /* MC/DC decision add.guard: REQ-HOOK-2 */
     if ((index >= 0) && (index <= last_index))
 #endif
     {
@@ -93,10 +97,10 @@ void ArraySearch__add(int32_t index, int32_t value) {
 
 /*@ requires valid_out: \valid(out);
     requires \separated(out, ArraySearch__aa + (..));
-    assigns *out;
-    ensures found: *out == 1 <==>
+    assigns out_only: REQ_CONTAINS_2: *out;
+    ensures found: REQ_CONTAINS_1: *out == 1 <==>
         (\exists integer k; 0 <= k <= last_index && ArraySearch__aa[k] == value);
-    ensures truth_value: *out == 0 || *out == 1;
+    ensures truth_value: REQ_CONTAINS_1: *out == 0 || *out == 1;
 */
 void ArraySearch__contains(int32_t value, bool* out) {
     /* Read ascending positions and stop right after the first match. */

@@ -43,6 +43,7 @@ struct Scenario {
 };
 
 // Each scenario starts from a freshly initialised table.
+// Verifies: REQ-INIT-1 REQ-GET-1 REQ-ADD-1 REQ-ADD-2 REQ-CONTAINS-1 REQ-CONTAINS-2
 TEST(ArraySearch, WritesThenReadsAndSearches) {
     const Scenario scenarios[] = {
         {"Initialised",
@@ -103,6 +104,7 @@ TEST(ArraySearch, WritesThenReadsAndSearches) {
     }
 }
 
+// Verifies: REQ-INIT-1
 TEST(ArraySearch, InitialisationRestoresZeroToNine) {
     ArraySearch__INITIALISATION();
     ArraySearch__add(0, -5);
@@ -113,6 +115,7 @@ TEST(ArraySearch, InitialisationRestoresZeroToNine) {
     EXPECT_FALSE(contains(100));
 }
 
+// Verifies: REQ-GET-1 REQ-GET-2
 TEST(ArraySearch, GetWritesExactlyOneElement) {
     ArraySearch__INITIALISATION();
     std::array<std::int32_t, 3> slots = {-7, -7, -7};
@@ -122,8 +125,10 @@ TEST(ArraySearch, GetWritesExactlyOneElement) {
 
 // The header's length for callers, against this file's own oracle of the
 // table's size.
+// Verifies: REQ-EXPORT-2
 TEST(ArraySearch, HeaderGivesTheTablesLength) { EXPECT_EQ(ARRAY_SEARCH_LENGTH, 10); }
 
+// Verifies: REQ-CONTAINS-1 REQ-CONTAINS-2
 TEST(ArraySearch, ContainsReplacesStaleAnswerAndNothingBeside) {
     ArraySearch__INITIALISATION();
     std::array<bool, 3> miss = {true, true, true};
@@ -143,6 +148,7 @@ TEST(ArraySearch, ContainsReplacesStaleAnswerAndNothingBeside) {
     "the build defines ARRAY_SEARCH_EXPECT_ASSERTIONS and ARRAY_SEARCH_HAS_ASSERTION_TEST (tests/CMakeLists.txt)"
 #endif
 
+// Verifies: REQ-CHECK-1
 TEST(ArraySearchDeathTest, IndexOutsideTableStopsDebugBuild) {
 #if !ARRAY_SEARCH_EXPECT_ASSERTIONS && defined(NDEBUG)
     GTEST_SKIP() << "this build has no assertions (ARRAY_SEARCH_ASSERTIONS is OFF): the index goes "

@@ -27,6 +27,7 @@ Table readTable() {
     return table;
 }
 
+// Verifies: REQ-TABLE-1
 TEST(FreshTable, HoldsZeroEverywhere) {
     EXPECT_EQ(readTable(), Table{});
 
@@ -39,6 +40,7 @@ TEST(FreshTable, HoldsZeroEverywhere) {
 
 // A write does not initialise the table first: the other nine positions keep
 // their zero.
+// Verifies: REQ-TABLE-1
 TEST(FreshTable, WriteKeepsOtherZeros) {
     ArraySearch__add(3, 42);
     const Table table = readTable();

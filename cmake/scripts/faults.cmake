@@ -77,6 +77,11 @@ array_search_fault(uncovered-condition
     [[ && "index outside the table");]]
     [[ && (index < 100) && "index outside the table");]])
 
+# MC/DC: the index check of add loses the comment that names its decision.
+array_search_fault(unnamed-decision
+    "    /* MC/DC decision add.index-check: REQ-CHECK-1 REQ-HOOK-1 */\n"
+    "")
+
 # Cycles: a busy loop of four turns (16 cycles on the AVR) before the search;
 # the empty statement that claims to change the counter keeps the compiler
 # from deleting the loop.

@@ -3,7 +3,11 @@
 # Merges the clang profiles in PROFILES (*.profraw) and prints llvm-cov's
 # summary for SOURCE, with the compiler's version, from the programs in
 # OBJECTS (a list); fails unless its regions, lines, branches and MC/DC
-# conditions are each covered in full. PROFDATA and COV are llvm-profdata and
+# conditions are each covered in full, and unless each MC/DC decision that
+# llvm-cov measures in SOURCE has its name on the line before it, the comment
+# "/* MC/DC decision NAME: ID... */" that names its requirements
+# (docs/requirements.md), and each such name stands before a decision that it
+# measures. PROFDATA and COV are llvm-profdata and
 # llvm-cov. With PROGRAM set, runs it first, writing its profiles there. With
 # FIGURES and COMPILER set, writes the figures for the datasheet
 # (cmake/figures.cmake), as FIGURES_NAME (mcdc unless it is set).
@@ -54,10 +58,53 @@ foreach(kind column IN ZIP_LISTS kinds columns)
         string(APPEND failures "${kind}: ${cover} covered, ${missed} missed\n")
     endif()
 endforeach()
+
+# The decisions that llvm-cov measures, by their first line, and the names on
+# the lines before them.
+run_logged("llvm-cov show" ${COV} show --show-mcdc -instr-profile=${PROFILES}/merged.profdata
+    ${first} ${objects} ${SOURCE})
+string(REGEX MATCHALL "MC/DC Decision Region \\([0-9]+:" regions "${log}")
+string(REGEX REPLACE "MC/DC Decision Region \\(([0-9]+):" "\\1" regions "${regions}")
+list(REMOVE_DUPLICATES regions)
+file(READ ${SOURCE} text)
+string(REGEX REPLACE "[][;]" "," text "${text}")
+string(REPLACE "\n" ";" source_lines "${text}")
+set(named "")
+set(unnamed "")
+set(line_number 0)
+foreach(line IN LISTS source_lines)
+    math(EXPR line_number "${line_number} + 1")
+    if(line MATCHES "/\\* MC/DC decision ([^:]+):")
+        math(EXPR decision_line "${line_number} + 1")
+        list(APPEND named ${decision_line})
+        set(name_${decision_line} "${CMAKE_MATCH_1}")
+    endif()
+endforeach()
+foreach(region IN LISTS regions)
+    if(region IN_LIST named)
+        message(STATUS "MC/DC decision ${name_${region}}: line ${region}")
+    else()
+        string(APPEND unnamed "the MC/DC decision at line ${region} has no name: put"
+            " '/* MC/DC decision NAME: ID... */' on the line before it\n")
+    endif()
+endforeach()
+foreach(line IN LISTS named)
+    if(NOT line IN_LIST regions)
+        string(APPEND unnamed "the name MC/DC decision ${name_${line}} stands before line ${line}, where llvm-cov"
+            " measures no decision\n")
+    endif()
+endforeach()
+set(verdict "")
 if(failures)
-    message(FATAL_ERROR "${SOURCE} is not covered in full:\n${failures}")
+    string(APPEND verdict "${SOURCE} is not covered in full:\n${failures}")
 endif()
-message(STATUS "${SOURCE}: every region, line, branch and MC/DC condition covered")
+if(unnamed)
+    string(APPEND verdict "${SOURCE}: its MC/DC decisions are not all named:\n${unnamed}")
+endif()
+if(verdict)
+    message(FATAL_ERROR "${verdict}")
+endif()
+message(STATUS "${SOURCE}: every region, line, branch and MC/DC condition covered, and every decision named")
 
 # The figures, for the datasheet, when FIGURES names the build's figures/: of
 # each measure the count, the count missed and the share covered, and the

@@ -1,0 +1,377 @@
+# SPDX-FileCopyrightText: 2026 the array_search authors
+# SPDX-License-Identifier: MIT
+# The trace from the requirements of docs/requirements.md to what verifies
+# them, read from the sources alone: nothing is built or run. The forms that
+# it reads are the ones that docs/requirements.md describes:
+#
+#   docs/requirements.md          a table row "| ID | sentence | METHOD |" per
+#                                 requirement, METHOD "test" or "test, proof"
+#   tests/*.cpp                   "// Verifies: ID..." in the comment block
+#                                 right above each TEST(Suite, Name)
+#   the CMake files of tests/ and ports/
+#                                 "# Verifies NAME: ID..." for the test NAME
+#   src/array_search.cpp, proof/array_search_proof.c
+#                                 the ACSL names of each ensures and assigns
+#                                 clause, a requirement written ID_WITH_UNDERSCORES
+#   src/array_search.cpp          "/* MC/DC decision NAME: ID... */" on the line
+#                                 before each decision (a && or || of the code)
+#   proof/CMakeLists.txt          the goals that the refusal tests expect
+#
+# Included, it gives
+#
+#   array_search_trace_files(OUT SOURCE_DIR)
+#       OUT: the files of SOURCE_DIR that the trace reads, relative to it
+#   array_search_trace_read(SOURCE_DIR)
+#       sets, in the caller's scope, trace_requirements (the identifiers in
+#       the order of the page), trace_method_<ID>, trace_tests_<ID>,
+#       trace_goals_<ID> and trace_decisions_<ID>, trace_named_tests (every
+#       test that names requirements), and trace_errors: one line for each
+#       broken link, empty when the trace holds both ways
+#   array_search_trace_rows(OUT SOURCE_DIR)
+#       OUT: the matrix, one row a requirement, "ID|tests|goals|decisions",
+#       each list joined with ", "; for the check's figures and the datasheet
+#   array_search_trace_section(OUT ROWS)
+#       OUT: the datasheet's section of the matrix, in Markdown, from ROWS as
+#       array_search_trace_rows() gives them, or as the figures of trace.txt
+#       hold them ("ID tests|goals|decisions")
+include_guard(GLOBAL)
+
+set(ARRAY_SEARCH_TRACE_ID "[A-Z][A-Z0-9-]*-[0-9]+")
+
+function(array_search_trace_files out source_dir)
+    file(GLOB_RECURSE cmake_files RELATIVE ${source_dir}
+        ${source_dir}/tests/CMakeLists.txt ${source_dir}/tests/*.cmake
+        ${source_dir}/ports/CMakeLists.txt ${source_dir}/ports/*.cmake)
+    list(FILTER cmake_files EXCLUDE REGEX "(^|/)build/")
+    file(GLOB unit_files RELATIVE ${source_dir} ${source_dir}/tests/*.cpp)
+    set(files docs/requirements.md src/array_search.cpp proof/array_search_proof.c proof/CMakeLists.txt
+        tests/transcripts/check_transcript.cmake ${unit_files} ${cmake_files})
+    list(REMOVE_DUPLICATES files)
+    list(SORT files)
+    set(${out} ${files} PARENT_SCOPE)
+endfunction()
+
+# Notes one broken link, the words given joined.
+macro(_trace_error)
+    string(CONCAT _trace_message ${ARGN})
+    list(APPEND trace_errors "${_trace_message}")
+endmacro()
+
+# Appends to the list var the identifiers of the text ids, separated by
+# blanks or commas; a word that is not an identifier is an error, of where.
+macro(_trace_ids var ids where)
+    string(REGEX REPLACE "[ \t,]+" ";" _trace_words "${ids}")
+    list(FILTER _trace_words EXCLUDE REGEX "^$")
+    if(NOT _trace_words)
+        _trace_error("${where} names no requirement")
+    endif()
+    foreach(_trace_word IN LISTS _trace_words)
+        if(_trace_word MATCHES "^${ARRAY_SEARCH_TRACE_ID}$")
+            list(APPEND ${var} ${_trace_word})
+        else()
+            _trace_error("${where}: '${_trace_word}' is not a requirement's identifier")
+        endif()
+    endforeach()
+endmacro()
+
+# Records that the evidence what (a test, a goal, a decision: KIND) names the
+# requirements ids.
+macro(_trace_link kind what ids)
+    foreach(_trace_id IN ITEMS ${ids})
+        list(APPEND _trace_named "${_trace_id}")
+        list(APPEND _trace_by_${_trace_id}_${kind} "${what}")
+        list(APPEND _trace_where_${_trace_id} "the ${kind}: ${what}")
+    endforeach()
+endmacro()
+
+function(array_search_trace_read source_dir)
+    set(trace_errors "")
+    set(_trace_named "")
+
+    # The requirements.
+    set(page ${source_dir}/docs/requirements.md)
+    file(READ ${page} text)
+    # A semicolon would cut a CMake list's item; none is read as a separator.
+    string(REPLACE ";" "," text "${text}")
+    string(REGEX MATCHALL "\n\\| ${ARRAY_SEARCH_TRACE_ID} \\|[^\n]*" rows "${text}")
+    set(requirements "")
+    foreach(row IN LISTS rows)
+        if(NOT row MATCHES "^\n\\| (${ARRAY_SEARCH_TRACE_ID}) \\| ([^|]+) \\| ([^|]+) \\|$")
+            _trace_error("docs/requirements.md: the row '${row}' is not | id | requirement | method |")
+            continue()
+        endif()
+        set(id ${CMAKE_MATCH_1})
+        set(method "${CMAKE_MATCH_3}")
+        if(id IN_LIST requirements)
+            _trace_error("docs/requirements.md: ${id} stands twice")
+        endif()
+        if(NOT method MATCHES "^(test|test, proof)$")
+            _trace_error("docs/requirements.md: the method of ${id} is '${method}', not 'test' or 'test, proof'")
+        endif()
+        list(APPEND requirements ${id})
+        set(method_${id} "${method}")
+    endforeach()
+    if(NOT requirements)
+        _trace_error("docs/requirements.md states no requirement")
+    endif()
+
+    # The GoogleTest cases: each must carry its line.
+    file(GLOB units RELATIVE ${source_dir} ${source_dir}/tests/*.cpp)
+    foreach(unit IN LISTS units)
+        file(READ ${source_dir}/${unit} text)
+        string(REPLACE ";" "," text "${text}")
+        string(REGEX MATCHALL "\nTEST(_F|_P)?\\([A-Za-z0-9_]+, *[A-Za-z0-9_]+\\)" cases "${text}")
+        string(REGEX MATCHALL "\n// Verifies:[^\n]*\n(//[^\n]*\n)*TEST(_F|_P)?\\([A-Za-z0-9_]+, *[A-Za-z0-9_]+\\)"
+            traced "${text}")
+        set(traced_names "")
+        foreach(block IN LISTS traced)
+            string(REGEX MATCH "\n// Verifies:([^\n]*)\n" line "${block}")
+            set(ids "${CMAKE_MATCH_1}")
+            string(REGEX MATCH "\\(([A-Za-z0-9_]+), *([A-Za-z0-9_]+)\\)$" name "${block}")
+            set(name ${CMAKE_MATCH_1}.${CMAKE_MATCH_2})
+            list(APPEND traced_names ${name})
+            set(linked "")
+            _trace_ids(linked "${ids}" "the test ${name} (${unit})")
+            _trace_link(tests ${name} "${linked}")
+        endforeach()
+        foreach(case IN LISTS cases)
+            string(REGEX MATCH "\\(([A-Za-z0-9_]+), *([A-Za-z0-9_]+)\\)$" name "${case}")
+            set(name ${CMAKE_MATCH_1}.${CMAKE_MATCH_2})
+            if(NOT name IN_LIST traced_names)
+                _trace_error("the test ${name} (${unit}) names no requirement: give it a line"
+                    " '// Verifies: ID...' right above its TEST")
+            endif()
+        endforeach()
+    endforeach()
+
+    # The tests that CMake adds.
+    array_search_trace_files(files ${source_dir})
+    set(cmake_tests "")
+    foreach(file IN LISTS files)
+        if(NOT file MATCHES "\\.cmake$|CMakeLists\\.txt$")
+            continue()
+        endif()
+        file(READ ${source_dir}/${file} text)
+        string(REPLACE ";" "," text "${text}")
+        string(REGEX MATCHALL "\n[ \t]*#[ \t]*Verifies [^:\n]*:[^\n]*" lines "${text}")
+        foreach(line IN LISTS lines)
+            string(REGEX MATCH "Verifies ([^:\n]*):([^\n]*)" line "${line}")
+            set(name "${CMAKE_MATCH_1}")
+            set(ids "${CMAKE_MATCH_2}")
+            if(NOT name MATCHES "^[A-Za-z0-9_.-]+$")
+                _trace_error("${file}: 'Verifies ${name}:' does not name one test")
+                continue()
+            endif()
+            if(name MATCHES "(^|[.-])refuses([.-]|$)")
+                _trace_error("${file}: ${name} is a refusal test, which verifies a check and names no"
+                    " requirement")
+                continue()
+            endif()
+            list(APPEND cmake_tests ${name})
+            set(linked "")
+            _trace_ids(linked "${ids}" "the test ${name} (${file})")
+            _trace_link(tests ${name} "${linked}")
+        endforeach()
+    endforeach()
+    # Each launch condition that the transcript's check knows is a test.
+    file(READ ${source_dir}/tests/transcripts/check_transcript.cmake text)
+    string(REGEX MATCHALL "CONDITION STREQUAL \"[a-z-]+\"" conditions "${text}")
+    foreach(condition IN LISTS conditions)
+        string(REGEX REPLACE ".*\"(.*)\"" "transcript.\\1" name "${condition}")
+        if(NOT name IN_LIST cmake_tests)
+            _trace_error("the test ${name} names no requirement: give it a line"
+                " '# Verifies ${name}: ID...' in tests/transcripts/CMakeLists.txt")
+        endif()
+    endforeach()
+
+    # The goals of the contracts' named clauses.
+    set(goals "")
+    foreach(file IN ITEMS src/array_search.cpp proof/array_search_proof.c)
+        file(READ ${source_dir}/${file} text)
+        string(REPLACE ";" "," text "${text}")
+        # Each contract, with the name of the function that follows it.
+        string(REGEX MATCHALL "/\\*@([^*]|\\*[^/])*\\*/[ \t\n]*void [A-Za-z0-9_]+\\(" contracts "${text}")
+        foreach(contract IN LISTS contracts)
+            string(REGEX MATCH "void ([A-Za-z0-9_]+)\\($" function "${contract}")
+            set(function ${CMAKE_MATCH_1})
+            # WP names a goal after the function, with each run of underscores
+            # made one.
+            string(REGEX REPLACE "_+" "_" wp_function "${function}")
+            string(REGEX REPLACE "\\*/[ \t\n]*void [A-Za-z0-9_]+\\($" "" body "${contract}")
+            string(REGEX MATCHALL "(^|[^a-z_])(ensures|assigns)[ \t\n]+([A-Za-z_][A-Za-z0-9_]*[ \t\n]*:[ \t\n]*)*"
+                clauses "${body}")
+            foreach(clause IN LISTS clauses)
+                string(REGEX MATCH "(ensures|assigns)[ \t\n]+(.*)$" clause "${clause}")
+                set(kind ${CMAKE_MATCH_1})
+                string(REGEX MATCHALL "[A-Za-z_][A-Za-z0-9_]*" names "${CMAKE_MATCH_2}")
+                if(NOT names)
+                    if(file STREQUAL "src/array_search.cpp")
+                        _trace_error("${file}: a clause '${kind}' of ${function} has no name: name it"
+                            " after what it says and the requirements that it verifies")
+                    endif()
+                    continue()
+                endif()
+                list(JOIN names _ joined)
+                # WP names an assigns goal after the function alone.
+                if(kind STREQUAL "ensures")
+                    set(goal ${wp_function}_ensures_${joined})
+                else()
+                    set(goal ${wp_function}_assigns)
+                endif()
+                list(APPEND goals ${goal})
+                set(ids "")
+                foreach(name IN LISTS names)
+                    if(name MATCHES "^[A-Z][A-Z0-9_]*_[0-9]+$")
+                        string(REPLACE "_" "-" id "${name}")
+                        list(APPEND ids ${id})
+                    endif()
+                endforeach()
+                list(JOIN names ": " shown)
+                if(NOT ids)
+                    _trace_error("the goal ${goal} (${kind} ${shown}: in ${file}) names no requirement")
+                endif()
+                _trace_link(goals ${goal} "${ids}")
+                foreach(id IN LISTS ids)
+                    list(APPEND _trace_goal_by_${id} ${goal})
+                endforeach()
+            endforeach()
+        endforeach()
+    endforeach()
+    # The refusal tests of the proof expect goals by name.
+    file(READ ${source_dir}/proof/CMakeLists.txt text)
+    if(NOT text MATCHES "\nset\\(goals([^)]*)\\)")
+        _trace_error("proof/CMakeLists.txt has no list set(goals ...) of the goals that its refusal"
+            " tests expect")
+    else()
+        string(REGEX MATCHALL "[A-Za-z0-9_]+_(ensures|assigns)[A-Za-z0-9_]*" expected "${CMAKE_MATCH_1}")
+        foreach(goal IN LISTS expected)
+            if(NOT goal IN_LIST goals)
+                _trace_error("proof/CMakeLists.txt: a refusal test expects the goal ${goal}, which no"
+                    " named clause of the contracts makes")
+            endif()
+        endforeach()
+    endif()
+
+    # The decisions: the module's code with the names of its decisions kept
+    # as marks, and everything else that is not code (comments, preprocessor
+    # lines, strings) left out, cut into statements.
+    file(READ ${source_dir}/src/array_search.cpp text)
+    string(REGEX REPLACE "/\\* MC/DC decision ([^:*]*):([^*]*)\\*/" "@decision \\1:\\2@" text "${text}")
+    string(REGEX REPLACE "/\\*([^*]|\\*+[^*/])*\\*+/" " " text "${text}")
+    string(REGEX REPLACE "//[^\n]*" " " text "${text}")
+    string(REGEX REPLACE "\n[ \t]*#[^\n]*" "\n" text "${text}")
+    string(REGEX REPLACE "\"([^\"\\\\]|\\\\.)*\"" "\"\"" text "${text}")
+    # Square brackets would group a CMake list's items; semicolons, braces
+    # end a statement.
+    string(REGEX REPLACE "[][]" "|" text "${text}")
+    string(REGEX REPLACE "[;{}]" ";" text "${text}")
+    set(decisions "")
+    foreach(statement IN LISTS text)
+        string(REGEX MATCHALL "@decision [^@]*@" marks "${statement}")
+        string(REGEX REPLACE "@decision [^@]*@" "" code "${statement}")
+        string(STRIP "${code}" shown)
+        string(REGEX REPLACE "[ \t\n]+" " " shown "${shown}")
+        list(LENGTH marks count)
+        if(NOT code MATCHES "&&|\\|\\|")
+            if(count GREATER 0)
+                _trace_error("src/array_search.cpp: the name ${marks} stands before no decision")
+            endif()
+            continue()
+        endif()
+        if(count EQUAL 0)
+            _trace_error("src/array_search.cpp: the decision '${shown}' has no name: put"
+                " '/* MC/DC decision NAME: ID... */' on the line before it")
+            continue()
+        elseif(NOT count EQUAL 1)
+            _trace_error("src/array_search.cpp: the decision '${shown}' has ${count} names, not one")
+            continue()
+        endif()
+        string(REGEX MATCH "^@decision ([^:]*):([^@]*)@$" mark "${marks}")
+        string(STRIP "${CMAKE_MATCH_1}" name)
+        set(ids "${CMAKE_MATCH_2}")
+        if(NOT name MATCHES "^[A-Za-z0-9_.-]+$" OR name IN_LIST decisions)
+            _trace_error("src/array_search.cpp: the decision name '${name}' is not one word, or stands twice")
+        endif()
+        list(APPEND decisions ${name})
+        set(linked "")
+        _trace_ids(linked "${ids}" "the decision ${name}")
+        _trace_link(decisions ${name} "${linked}")
+    endforeach()
+
+    # Both ways: each named requirement exists, and each requirement is
+    # verified by a test, and by a goal where its method says so.
+    list(REMOVE_DUPLICATES _trace_named)
+    foreach(id IN LISTS _trace_named)
+        if(NOT id IN_LIST requirements)
+            list(REMOVE_DUPLICATES _trace_where_${id})
+            foreach(what IN LISTS _trace_where_${id})
+                string(REGEX REPLACE "^the (test|goal|decision)s?: " "the \\1 " what "${what}")
+                _trace_error("${what} names ${id}, which docs/requirements.md does not have")
+            endforeach()
+        endif()
+    endforeach()
+    foreach(id IN LISTS requirements)
+        if(NOT _trace_by_${id}_tests)
+            _trace_error("${id} is verified by no test")
+        endif()
+        if(method_${id} STREQUAL "test, proof" AND NOT _trace_goal_by_${id})
+            _trace_error("${id} is a requirement on a result within the table, and no named clause of a"
+                " contract verifies it")
+        endif()
+        foreach(kind IN ITEMS tests goals decisions)
+            set(list "${_trace_by_${id}_${kind}}")
+            list(REMOVE_DUPLICATES list)
+            set(trace_${kind}_${id} "${list}" PARENT_SCOPE)
+        endforeach()
+        set(trace_method_${id} "${method_${id}}" PARENT_SCOPE)
+    endforeach()
+    set(named_tests "")
+    foreach(id IN LISTS requirements _trace_named)
+        list(APPEND named_tests ${_trace_by_${id}_tests})
+    endforeach()
+    list(REMOVE_DUPLICATES named_tests)
+    set(trace_named_tests "${named_tests}" PARENT_SCOPE)
+    set(trace_requirements "${requirements}" PARENT_SCOPE)
+    set(trace_errors "${trace_errors}" PARENT_SCOPE)
+endfunction()
+
+function(array_search_trace_rows out source_dir)
+    array_search_trace_read(${source_dir})
+    set(rows "")
+    foreach(id IN LISTS trace_requirements)
+        set(row "${id}")
+        foreach(kind IN ITEMS tests goals decisions)
+            list(JOIN trace_${kind}_${id} ", " joined)
+            string(APPEND row "|${joined}")
+        endforeach()
+        list(APPEND rows "${row}")
+    endforeach()
+    set(${out} "${rows}" PARENT_SCOPE)
+endfunction()
+
+function(array_search_trace_section out rows)
+    string(CONCAT text "## Trace\n\nEach requirement of [docs/requirements.md](../../docs/requirements.md), with the tests,"
+        " the proof's goals and the MC/DC decisions that name it; \`trace.both-ways\` holds the trace both"
+        " ways.\n\n| requirement | tests | goals | MC/DC decisions |\n|---|---|---|---|\n")
+    foreach(row IN LISTS rows)
+        string(REGEX MATCH "^([^| ]+)[| ](.*)$" row "${row}")
+        set(row "${CMAKE_MATCH_1}|${CMAKE_MATCH_2}")
+        string(REPLACE "|" ";" fields "${row}")
+        list(LENGTH fields count)
+        if(NOT count EQUAL 4)
+            message(FATAL_ERROR "array_search_trace_section: the row '${row}' is not ID|tests|goals|decisions")
+        endif()
+        set(cells "")
+        foreach(field IN LISTS fields)
+            if(field STREQUAL "")
+                list(APPEND cells "none")
+            else()
+                string(REPLACE ", " "\`, \`" field "${field}")
+                list(APPEND cells "\`${field}\`")
+            endif()
+        endforeach()
+        list(JOIN cells " | " cells)
+        string(APPEND text "| ${cells} |\n")
+    endforeach()
+    set(${out} "${text}" PARENT_SCOPE)
+endfunction()
