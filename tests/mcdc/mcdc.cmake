@@ -6,8 +6,10 @@
 # conditions are each covered in full, and unless each MC/DC decision that
 # llvm-cov measures in SOURCE has its name on the line before it, the comment
 # "/* MC/DC decision NAME: ID... */" that names its requirements
-# (docs/requirements.md), and each such name stands before a decision that it
-# measures. PROFDATA and COV are llvm-profdata and
+# (docs/requirements.md); with EVERY_DECISION set, as for the build that
+# compiles every decision of SOURCE (the hook build's, whose guard the default
+# build leaves out), also unless each such name stands before a decision that
+# it measures. PROFDATA and COV are llvm-profdata and
 # llvm-cov. With PROGRAM set, runs it first, writing its profiles there. With
 # FIGURES and COMPILER set, writes the figures for the datasheet
 # (cmake/figures.cmake), as FIGURES_NAME (mcdc unless it is set).
@@ -88,12 +90,14 @@ foreach(region IN LISTS regions)
             " '/* MC/DC decision NAME: ID... */' on the line before it\n")
     endif()
 endforeach()
-foreach(line IN LISTS named)
-    if(NOT line IN_LIST regions)
-        string(APPEND unnamed "the name MC/DC decision ${name_${line}} stands before line ${line}, where llvm-cov"
-            " measures no decision\n")
-    endif()
-endforeach()
+if(EVERY_DECISION)
+    foreach(line IN LISTS named)
+        if(NOT line IN_LIST regions)
+            string(APPEND unnamed "the name MC/DC decision ${name_${line}} stands before line ${line}, where llvm-cov"
+                " measures no decision\n")
+        endif()
+    endforeach()
+endif()
 set(verdict "")
 if(failures)
     string(APPEND verdict "${SOURCE} is not covered in full:\n${failures}")
