@@ -31,7 +31,7 @@
 #             comparison, such as the names that a build's instrumentation
 #             adds and that change with the source (the fuzz build's type
 #             information, the MC/DC build's coverage records and counters)
-#   PREFIX    what the C compiler puts before every name (_ on 32-bit Windows)
+#   PREFIX    what the C compiler puts before every name (tests/CMakeLists.txt says which)
 #   VERSION_NODE  for elf-library, the version node of the exports
 #   NOTE      a line that a failure ends with: what the expected names stand for
 #   INSTRUMENTATION  for undefined: a regular expression for the names that
