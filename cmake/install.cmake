@@ -2,15 +2,18 @@
 # SPDX-License-Identifier: MIT
 # Installs the module as a CMake package and a pkg-config file, the program as
 # a command with its manual page, and packs them with CPack: a Debian package
-# for each of the two components and a source archive, or a .tar.gz for any
-# prefix, or a .zip for Windows. Every component carries the license. The components carry our name, so that a parent project's own
-# components take none of our files:
+# for each component (array-search, libarray-search-dev, and libarray-search1
+# where there is a library component) and a source archive, or a .tar.gz for
+# any prefix (ARRAY_SEARCH_TARBALL), or a .zip for Windows. Every component
+# carries the license. The components
+# carry our name, so that a parent project's own components take none of our
+# files:
 #   ArraySearch_Runtime      the program and, in a shared build, the library
 #   ArraySearch_Development  the header, the static library or the namelink,
 #                            the CMake package and the .pc
 # A build for Debian's packages of a shared library (ARRAY_SEARCH_LIBRARY_PACKAGE)
-# installs the library into a third, ArraySearch_Library, instead
-# (cmake/debian_library.cmake).
+# installs the library into a third, ArraySearch_Library, instead, and the
+# static library beside the namelink (cmake/debian_library.cmake).
 include(GNUInstallDirs)
 include(CMakePackageConfigHelpers)
 

@@ -12,8 +12,9 @@
 #   CONFIGURE  a list added to the configure step
 #   TEST       ON to run the project's tests, after copying the files in COPY
 #              (a DLL, say) into BUILD
-#   TESTS      when set, the number of tests that the project must have: a
-#              module built along with it must add none of its own; no compile
+#   TESTS      when set, the names of the tests (separated by commas) that
+#              the project must have, exactly, as ctest lists them: a module
+#              built along with it must add none of its own; no compile
 #              command may then have -Werror
 #   PREFIX     when set, the build is installed there (only its component
 #              COMPONENT, when that is set), by way of a staging directory that
@@ -61,10 +62,23 @@ if(TEST)
 endif()
 
 if(DEFINED TESTS)
-    run_logged("listing the tests" ${CMAKE_CTEST_COMMAND} --test-dir ${BUILD} -N)
-    if(NOT log MATCHES "Total Tests: ${TESTS}\n")
-        message(FATAL_ERROR "expected ${TESTS} tests in ${BUILD}, and only the project's own:\n${log}")
+    execute_process(COMMAND ${CMAKE_CTEST_COMMAND} --test-dir ${BUILD} --show-only=json-v1
+        OUTPUT_VARIABLE listing ERROR_VARIABLE errors RESULT_VARIABLE status)
+    if(NOT status EQUAL 0)
+        message(FATAL_ERROR "listing the tests of ${BUILD} failed (${status}):\n${errors}")
     endif()
+    string(JSON count LENGTH "${listing}" tests)
+    set(names "")
+    if(count GREATER 0)
+        math(EXPR last "${count} - 1")
+        foreach(i RANGE ${last})
+            string(JSON name GET "${listing}" tests ${i} name)
+            list(APPEND names "${name}")
+        endforeach()
+    endif()
+    string(REPLACE "," ";" expected "${TESTS}")
+    compare_sets(WHAT "the tests of ${BUILD}" ACTUAL ${names} EXPECTED ${expected}
+        NOTE "the project must have its own tests alone: a module built along with it adds none")
     file(READ ${BUILD}/compile_commands.json commands)
     if(commands MATCHES "-Werror")
         message(FATAL_ERROR "a compile command of ${BUILD} has -Werror")

@@ -239,8 +239,8 @@ function(array_search_trace_read source_dir)
     endforeach()
     # The refusal tests of the proof expect goals by name.
     file(READ ${source_dir}/proof/CMakeLists.txt text)
-    if(NOT text MATCHES "\nset\\(goals([^)]*)\\)")
-        _trace_error("proof/CMakeLists.txt has no list set(goals ...) of the goals that its refusal"
+    if(NOT text MATCHES "\nset\\(refusals([^)]*)\\)")
+        _trace_error("proof/CMakeLists.txt has no list set(refusals ...) of the goals that its refusal"
             " tests expect")
     else()
         string(REGEX MATCHALL "[A-Za-z0-9_]+_(ensures|assigns)[A-Za-z0-9_]*" expected "${CMAKE_MATCH_1}")

@@ -31,13 +31,22 @@
 #             comparison, such as the names that a build's instrumentation
 #             adds and that change with the source (the fuzz build's type
 #             information, the MC/DC build's coverage records and counters)
-#   PREFIX    what the C compiler puts before every name (_ on 32-bit Windows)
+#   SYSTEM, POINTER_SIZE  the target's CMAKE_SYSTEM_NAME and
+#             CMAKE_SIZEOF_VOID_P, when set: what the C compiler puts before
+#             every name follows from them (below), and is taken off each name
 #   VERSION_NODE  for elf-library, the version node of the exports
 #   NOTE      a line that a failure ends with: what the expected names stand for
 #   INSTRUMENTATION  for undefined: a regular expression for the names that
 #             the build's instrumentation refers to (a sanitizer's, coverage's),
 #             which are left out
 cmake_minimum_required(VERSION 3.25)
+
+# What the C compiler puts before every name that it defines or refers to: _
+# on 32-bit Windows.
+set(PREFIX "")
+if(SYSTEM STREQUAL "Windows" AND POINTER_SIZE EQUAL 4)
+    set(PREFIX _)
+endif()
 
 foreach(var IN ITEMS KIND TOOL FILES EXPECTED)
     if(NOT DEFINED ${var})
