@@ -44,6 +44,7 @@ set(CMAKE_RC_COMPILER llvm-rc-14)
 set(CMAKE_MT llvm-mt-14)
 set(CMAKE_NM llvm-nm-14)
 set(ARRAY_SEARCH_READOBJ llvm-readobj-14)
+set(ARRAY_SEARCH_SIZE llvm-size-14)
 
 # The compiler's checks make a static library, which links nothing: a program
 # would need the C runtime's entry point.
