@@ -62,6 +62,15 @@ if(machine STREQUAL "x86")
     # mingw-w64's kernel32 carries no table of safe exception handlers.
     string(APPEND CMAKE_EXE_LINKER_FLAGS_INIT " /SAFESEH:NO")
 endif()
+# The .pdb is left out: every object carries its CodeView debug information
+# (clang-cl takes /Zi as /Z7), and the static .lib with them, and no link
+# writes a .pdb (no /DEBUG, which CMake's Debug and RelWithDebInfo would give),
+# so that no image names a path in the build tree. A .pdb is one /DEBUG away.
+foreach(kind IN ITEMS EXE SHARED MODULE)
+    foreach(config IN ITEMS DEBUG RELWITHDEBINFO)
+        set(CMAKE_${kind}_LINKER_FLAGS_${config} "" CACHE STRING "Linker flags of ${config} builds")
+    endforeach()
+endforeach()
 set(ARRAY_SEARCH_MINGW_TRIPLE ${arch}-w64-mingw32)
 set(ARRAY_SEARCH_KERNEL32 /usr/${ARRAY_SEARCH_MINGW_TRIPLE}/lib/libkernel32.a)
 
