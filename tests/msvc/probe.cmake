@@ -15,7 +15,7 @@
 #   EXPECTED   the file of its exact output, with LF line ends, which the
 #              program writes as CR LF; empty for no output at all
 #   STATUS     the exit status that it must end with (0 unless set)
-#   RUN        OFF to build it only
+#   RUN        OFF to build it only (ON unless set)
 #
 # Fails, with what the compiler, linker or program said, unless the program
 # builds, writes exactly what EXPECTED holds and nothing on standard error,
@@ -27,8 +27,11 @@ foreach(var IN ITEMS CLANG_CL LLD_LINK TRIPLE LIBRARIES OUTPUT)
         message(FATAL_ERROR "probe: ${var} is not set")
     endif()
 endforeach()
-if(NOT DEFINED STATUS)
+if(NOT DEFINED STATUS OR STATUS STREQUAL "")
     set(STATUS 0)
+endif()
+if(NOT DEFINED RUN OR RUN STREQUAL "")
+    set(RUN ON)
 endif()
 
 # lld-link's /machine, and for 32-bit x86 no table of safe exception handlers,
@@ -56,7 +59,8 @@ run_logged(compiling ${CLANG_CL} --target=${TRIPLE} /nologo /c /W4 /WX /Zl /GS- 
     /Fo${object} -- ${CMAKE_CURRENT_LIST_DIR}/probe.c)
 run_logged(linking ${LLD_LINK} /nologo /nodefaultlib /entry:start /subsystem:console /machine:${machine}
     ${link_flags} /out:${OUTPUT} ${object} ${LIBRARIES})
-if(DEFINED RUN AND NOT RUN)
+if(NOT RUN)
+    message(STATUS "probe: built ${OUTPUT}, which is not run")
     return()
 endif()
 
