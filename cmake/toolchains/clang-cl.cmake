@@ -26,7 +26,8 @@ set(machines x86_64-pc-windows-msvc=x64 i686-pc-windows-msvc=x86)
 set(machine ${machines})
 list(FILTER machine INCLUDE REGEX "^${ARRAY_SEARCH_TRIPLE}=")
 if(NOT ARRAY_SEARCH_TRIPLE OR NOT machine)
-    message(FATAL_ERROR "set ARRAY_SEARCH_TRIPLE to x86_64-pc-windows-msvc or i686-pc-windows-msvc, not '${ARRAY_SEARCH_TRIPLE}'")
+    message(FATAL_ERROR "cmake/toolchains/clang-cl.cmake: set ARRAY_SEARCH_TRIPLE to x86_64-pc-windows-msvc "
+        "or i686-pc-windows-msvc, not '${ARRAY_SEARCH_TRIPLE}'")
 endif()
 string(REGEX REPLACE "^[^=]*=" "" machine "${machine}")
 list(APPEND CMAKE_TRY_COMPILE_PLATFORM_VARIABLES ARRAY_SEARCH_TRIPLE)
@@ -74,8 +75,11 @@ endforeach()
 set(ARRAY_SEARCH_MINGW_TRIPLE ${arch}-w64-mingw32)
 set(ARRAY_SEARCH_KERNEL32 /usr/${ARRAY_SEARCH_MINGW_TRIPLE}/lib/libkernel32.a)
 
+# The top level builds no program and no GoogleTest, and the
+# self-containment check (tests/boards/) expects the module to call nothing.
 set(ARRAY_SEARCH_NO_C_RUNTIME ON CACHE BOOL "Build the module and only those of its tests that need no C runtime")
 set(ARRAY_SEARCH_ASSERT_HANDLER "")
 
+# Programs run under wine in a prefix of the build's own, as in mingw-w64.cmake.
 set(ARRAY_SEARCH_WINEPREFIX "${CMAKE_BINARY_DIR}/wineprefix" CACHE PATH "The wine prefix that programs run in")
 set(CMAKE_CROSSCOMPILING_EMULATOR "${CMAKE_CURRENT_LIST_DIR}/wine-run;${ARRAY_SEARCH_WINEPREFIX}")
