@@ -12,9 +12,9 @@
 
 /* The three calls of kernel32 that it makes, declared as the Windows SDK
  * declares them, which it cannot include. */
-__declspec(dllimport) void *__stdcall GetStdHandle(unsigned long handle);
-__declspec(dllimport) int __stdcall WriteFile(void *file, const void *bytes, unsigned long count,
-                                             unsigned long *written, void *overlapped);
+__declspec(dllimport) void* __stdcall GetStdHandle(unsigned long handle);
+__declspec(dllimport) int __stdcall WriteFile(void* file, const void* bytes, unsigned long count,
+                                              unsigned long* written, void* overlapped);
 __declspec(dllimport) __declspec(noreturn) void __stdcall ExitProcess(unsigned int status);
 
 void start(void);
@@ -25,14 +25,14 @@ void start(void);
 static unsigned int failed;
 
 /* Writes length bytes of text; a short or failed write sets the status. */
-static void put(const char *text, unsigned long length) {
+static void put(const char* text, unsigned long length) {
     unsigned long written = 0;
     if (!WriteFile(GetStdHandle(PROBE_STDOUT), text, length, &written, 0) || written != length) {
         failed = 1U;
     }
 }
 
-static void put_text(const char *text) {
+static void put_text(const char* text) {
     unsigned long length = 0;
     while (text[length] != '\0') {
         ++length;
