@@ -6,8 +6,9 @@
  * ends with status 0 when every write went through in full, and 1 otherwise;
  * its output says whether the answers are right (probe.txt).
  *
- * Built with PROBE_INDEX_OUTSIDE, it asks for position 10 instead, which the
- * module's index check must stop before anything is written. */
+ * Built with PROBE_INDEX_OUTSIDE, it reads the table on to position 10, one
+ * past its end, where the module's index check must stop it: it has written
+ * the table's ten elements then, and nothing more (probe-index-check.txt). */
 #include "array_search.h"
 
 /* The three calls of kernel32 that it makes, declared as the Windows SDK
@@ -18,6 +19,13 @@ __declspec(dllimport) int __stdcall WriteFile(void* file, const void* bytes, uns
 __declspec(dllimport) __declspec(noreturn) void __stdcall ExitProcess(unsigned int status);
 
 void start(void);
+
+/* The last position that it reads. */
+#ifdef PROBE_INDEX_OUTSIDE
+#define PROBE_LAST_INDEX ARRAY_SEARCH_LENGTH
+#else
+#define PROBE_LAST_INDEX (ARRAY_SEARCH_LENGTH - 1)
+#endif
 
 /* STD_OUTPUT_HANDLE */
 #define PROBE_STDOUT ((unsigned long)-11)
@@ -67,13 +75,8 @@ void start(void) {
     int32_t value = 0;
     int32_t index = 0;
     ArraySearch__INITIALISATION();
-#ifdef PROBE_INDEX_OUTSIDE
-    ArraySearch__get(ARRAY_SEARCH_LENGTH, &value);
-    put_text("the index check let position 10 through\r\n");
-    ExitProcess(0U);
-#endif
     put_text("table:");
-    for (index = 0; index < ARRAY_SEARCH_LENGTH; ++index) {
+    for (index = 0; index <= PROBE_LAST_INDEX; ++index) {
         ArraySearch__get(index, &value);
         put_text(" ");
         put_number(value);

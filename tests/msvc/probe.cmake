@@ -13,7 +13,7 @@
 #   COPY       files to put beside it before it runs: the DLL, a list
 #   EMULATOR   what runs it (wine-run and its prefix)
 #   EXPECTED   the file of its exact output, with LF line ends, which the
-#              program writes as CR LF; empty for no output at all
+#              program writes as CR LF
 #   STATUS     the exit status that it must end with (0 unless set)
 #   RUN        OFF to build it only (ON unless set)
 #
@@ -64,17 +64,17 @@ if(NOT RUN)
     return()
 endif()
 
+if(NOT EXPECTED)
+    message(FATAL_ERROR "probe: EXPECTED is not set: the file of the output that the program must write")
+endif()
 foreach(file IN LISTS COPY)
     file(COPY ${file} DESTINATION ${dir})
 endforeach()
 # Its output goes to a file, compared byte for byte, CR included.
 execute_process(COMMAND ${EMULATOR} ${OUTPUT} WORKING_DIRECTORY ${dir} INPUT_FILE /dev/null
     OUTPUT_FILE ${dir}/stdout ERROR_VARIABLE stderr RESULT_VARIABLE status)
-set(expected "")
-if(EXPECTED)
-    file(READ ${EXPECTED} expected)
-    string(REPLACE "\n" "\r\n" expected "${expected}")
-endif()
+file(READ ${EXPECTED} expected)
+string(REPLACE "\n" "\r\n" expected "${expected}")
 file(WRITE ${dir}/expected "${expected}")
 file(READ ${dir}/expected expected_hex HEX)
 file(READ ${dir}/stdout actual_hex HEX)
