@@ -90,8 +90,9 @@ if(NOT PROJECT_IS_TOP_LEVEL)
     endforeach()
     return()
 endif()
-# A C-only build has no program: its install is the module's and the license.
-if(ARRAY_SEARCH_C_ONLY)
+# A C-only build, and one without a C runtime, has no program: its install is
+# the module's and the license.
+if(ARRAY_SEARCH_C_ONLY OR ARRAY_SEARCH_NO_C_RUNTIME)
     install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION ${CMAKE_INSTALL_DOCDIR} COMPONENT ${development})
     return()
 endif()

@@ -34,3 +34,7 @@ set(CMAKE_SHARED_LINKER_FLAGS_INIT "-static -Wl,--no-insert-timestamp")
 # program only where wine64 is installed.
 set(ARRAY_SEARCH_WINEPREFIX "${CMAKE_BINARY_DIR}/wineprefix" CACHE PATH "The wine prefix that programs run in")
 set(CMAKE_CROSSCOMPILING_EMULATOR "${CMAKE_CURRENT_LIST_DIR}/wine-run;${ARRAY_SEARCH_WINEPREFIX}")
+
+# kernel32's import library, which the tests' programs built with clang-cl and
+# lld-link for MSVC's ABI take too (tests/install/).
+set(ARRAY_SEARCH_KERNEL32 /usr/${ARRAY_SEARCH_MINGW_TRIPLE}/lib/libkernel32.a)

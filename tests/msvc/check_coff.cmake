@@ -1,0 +1,100 @@
+# SPDX-FileCopyrightText: 2026 the array_search authors
+# SPDX-License-Identifier: MIT
+# Checks that every COFF file of FILES (objects, libraries and each of their
+# members, DLLs and programs) is for the machine MACHINE, as llvm-readobj
+# (READOBJ) names it in the file's header (IMAGE_FILE_MACHINE_AMD64, say), and
+# that no image names a .pdb in its debug directory: a build leaves them out.
+# Fails naming each file that is for another machine, or names one.
+cmake_minimum_required(VERSION 3.25)
+foreach(var IN ITEMS READOBJ FILES MACHINE)
+    if(NOT DEFINED ${var} OR "${${var}}" STREQUAL "")
+        message(FATAL_ERROR "check_coff: ${var} is not set")
+    endif()
+endforeach()
+# The machine's number, for the short import objects of an import library,
+# whose headers llvm-readobj 14 does not show.
+set(machine_numbers IMAGE_FILE_MACHINE_AMD64=8664 IMAGE_FILE_MACHINE_I386=014c)
+list(FILTER machine_numbers INCLUDE REGEX "^${MACHINE}=")
+if(NOT machine_numbers)
+    message(FATAL_ERROR "check_coff: no number for the machine ${MACHINE}")
+endif()
+string(REGEX REPLACE "^[^=]*=" "" machine_number "${machine_numbers}")
+
+# Sets out to the machines (hexadecimal numbers) of the short import objects
+# in the archive file, read from their headers: each member follows a header
+# of 60 bytes whose bytes 48 to 57 are its size in decimal, at an even offset;
+# a short import object starts with 0000 FFFF, its version and its machine.
+function(short_import_machines out file)
+    file(READ ${file} hex HEX)
+    string(LENGTH "${hex}" end)
+    set(machines "")
+    set(at 16)
+    while(at LESS end)
+        math(EXPR size_at "${at} + 96")
+        string(SUBSTRING "${hex}" ${size_at} 20 size_hex)
+        set(size "")
+        foreach(i RANGE 0 18 2)
+            string(SUBSTRING "${size_hex}" ${i} 2 byte)
+            if(byte MATCHES "^3([0-9])$")
+                string(APPEND size ${CMAKE_MATCH_1})
+            endif()
+        endforeach()
+        if(size STREQUAL "")
+            message(FATAL_ERROR "check_coff: ${file} is not an archive that can be read")
+        endif()
+        math(EXPR data "${at} + 120")
+        string(SUBSTRING "${hex}" ${data} 16 start)
+        if(start MATCHES "^0000ffff....(..)(..)$")
+            list(APPEND machines "${CMAKE_MATCH_2}${CMAKE_MATCH_1}")
+        endif()
+        math(EXPR at "${data} + 2 * (${size} + ${size} % 2)")
+    endwhile()
+    set(${out} ${machines} PARENT_SCOPE)
+endfunction()
+
+set(failures "")
+set(count 0)
+foreach(file IN LISTS FILES)
+    execute_process(COMMAND ${READOBJ} --file-headers --coff-debug-directory ${file}
+        OUTPUT_VARIABLE output ERROR_VARIABLE error RESULT_VARIABLE status)
+    if(NOT status EQUAL 0)
+        message(FATAL_ERROR "check_coff: ${READOBJ} ${file} failed (${status}):\n${error}")
+    endif()
+    # One block for each file, and for each member of a library: from its
+    # "File:" line to the next.
+    string(REPLACE ";" "," blocks "${output}")
+    string(REPLACE "\nFile: " ";File: " blocks "${blocks}")
+    list(FILTER blocks INCLUDE REGEX "^File: ")
+    if(NOT blocks)
+        string(APPEND failures "${file}: llvm-readobj names no file in it\n")
+    endif()
+    foreach(block IN LISTS blocks)
+        string(REGEX MATCH "File: ([^\n]*)" line "${block}")
+        set(name "${CMAKE_MATCH_1}")
+        math(EXPR count "${count} + 1")
+        if(block MATCHES "\nFormat: COFF-import-file")
+            # Read from the archive's bytes below.
+            math(EXPR count "${count} - 1")
+        elseif(NOT block MATCHES "\n  Machine: ([A-Z0-9_]+)")
+            string(APPEND failures "${name}: no machine in its header\n")
+        elseif(NOT CMAKE_MATCH_1 STREQUAL MACHINE)
+            string(APPEND failures "${name}: ${CMAKE_MATCH_1}, not ${MACHINE}\n")
+        endif()
+        if(block MATCHES "PDBFileName: ([^\n]*)")
+            string(APPEND failures "${name}: names the .pdb ${CMAKE_MATCH_1}\n")
+        endif()
+    endforeach()
+    if(output MATCHES "\nFormat: COFF-import-file")
+        short_import_machines(machines ${file})
+        foreach(machine IN LISTS machines)
+            math(EXPR count "${count} + 1")
+            if(NOT machine STREQUAL machine_number)
+                string(APPEND failures "${file}: a short import object for the machine 0x${machine}, not ${MACHINE}\n")
+            endif()
+        endforeach()
+    endif()
+endforeach()
+if(failures)
+    message(FATAL_ERROR "check_coff: not every file is COFF for ${MACHINE} without a .pdb:\n${failures}")
+endif()
+message(STATUS "check_coff: ${count} files and members, each for ${MACHINE}, none naming a .pdb")
