@@ -6,7 +6,8 @@
 #   - a read-only section (code, constants) lies inside FLASH;
 #   - a writable one runs inside RAM, and the image that a loaded one (.data)
 #     is copied from lies inside FLASH;
-#   - no two sections overlap where they run, nor two images where they load;
+#   - no two sections overlap where they run, nor two images where they load
+#     (thread-local zeroed data, a template, aside);
 #   - the initial stack pointer, the symbol of STACK_POINTER as nm gives it,
 #     lies inside RAM or at its end, and is aligned as it says.
 #
@@ -19,7 +20,8 @@
 #                                 4 bytes past the end of FLASH
 #                data-run-in-flash, data-load-in-ram  .data run where its
 #                                 image is, or its image where it runs
-#                overlap          the first section after .data moved onto it
+#                overlap          the first section after .data (not a
+#                                 template) moved onto it
 #                stack-misaligned, stack-outside  the stack pointer 1 byte
 #                                 lower, or one alignment past RAM's end
 cmake_minimum_required(VERSION 3.25)
@@ -79,6 +81,13 @@ foreach(line IN LISTS lines)
     if(flags MATCHES "READONLY")
         set(${name}_writable OFF)
     endif()
+    # Thread-local zeroed data (.tbss) is a template that takes no room of
+    # its own: the linker lays what follows over it, and the C library
+    # reserves the room elsewhere (.tbss_space, picolibc's).
+    set(${name}_template OFF)
+    if(flags MATCHES "THREAD_LOCAL" AND NOT flags MATCHES "LOAD")
+        set(${name}_template ON)
+    endif()
 endforeach()
 if(NOT sections)
     message(FATAL_ERROR "memory_map: objdump listed no allocated section of ${PROGRAM}:\n${listing}")
@@ -116,8 +125,13 @@ if(DEFINED PLANT)
         set(.data_lma ${.data_vma})
     elseif(PLANT STREQUAL "overlap")
         list(FIND sections .data at)
-        math(EXPR at "${at} + 1")
-        list(GET sections ${at} next)
+        set(next "")
+        foreach(name IN LISTS sections)
+            list(FIND sections ${name} index)
+            if(index GREATER at AND NOT ${name}_template AND NOT next)
+                set(next ${name})
+            endif()
+        endforeach()
         set(${next}_vma ${.data_vma})
     elseif(PLANT STREQUAL "stack-misaligned")
         math(EXPR stack "${stack} - 1")
@@ -157,8 +171,10 @@ foreach(name IN LISTS sections)
             list(APPEND loads "${${name}_lma}|${name} image")
         endif()
     endif()
-    list(APPEND runs "${${name}_vma}|${name}")
-    list(APPEND loads "${${name}_vma}|${name}")
+    if(NOT ${name}_template)
+        list(APPEND runs "${${name}_vma}|${name}")
+        list(APPEND loads "${${name}_vma}|${name}")
+    endif()
 endforeach()
 list(REMOVE_DUPLICATES loads)
 
