@@ -45,6 +45,7 @@ endforeach()
 
 set(different "")
 set(names "")
+list(REMOVE_ITEM PACKAGES "")
 foreach(glob IN LISTS PACKAGES)
     one_file(first_package ${FIRST}/${glob})
     one_file(second_package ${second}/${glob})
