@@ -21,14 +21,30 @@
 #       [INSTRUCTION_BUDGET OPERATION=n...] each operation's worst case in
 #                                    instructions, on a board whose emulator
 #                                    is qemu, which counts them
+#       MEMORY_MAP         FLASH=origin+length RAM=origin+length
+#                                    the board's memory, where the linked
+#                                    program's sections must lie
+#       STACK_POINTER      symbol=alignment  the symbol of the initial stack
+#                                    pointer, and the alignment in bytes that
+#                                    the processor's ABI asks of it (no value
+#                                    where the C library's start-up sets it and
+#                                    the ABI asks none)
 #   )
+#
+# Budgets name the module's own figures (TEXT, DATA, BSS, STACK) and
+# operations (INITIALISATION, GET, ADD, CONTAINS), each with a whole number;
+# the status is one whole number from 0 to 255; the assertion's output is a
+# pattern anchored at the start of the output (^); names are C identifiers;
+# origins and lengths are whole numbers, decimal or 0x hexadecimal, and an
+# alignment a power of two.
 #
 # Each key without brackets must be given, though it may be given no value. The
 # values reach the top level as ARRAY_SEARCH_FOOTPRINT_BUDGET,
 # ARRAY_SEARCH_ASSERT_HANDLER, ARRAY_SEARCH_ASSERTION_OUTPUT,
 # ARRAY_SEARCH_ASSERTION_STATUS, ARRAY_SEARCH_STARTUP_HELPERS,
-# ARRAY_SEARCH_TRANSCRIPT_SKIPS, ARRAY_SEARCH_CYCLE_BUDGET and
-# ARRAY_SEARCH_INSTRUCTION_BUDGET, which
+# ARRAY_SEARCH_TRANSCRIPT_SKIPS, ARRAY_SEARCH_CYCLE_BUDGET,
+# ARRAY_SEARCH_INSTRUCTION_BUDGET, ARRAY_SEARCH_MEMORY_MAP and
+# ARRAY_SEARCH_STACK_POINTER, which
 # tests/boards/, tests/assertions/ and tests/transcripts/ read; the clang-tidy
 # files and arguments are written to board-tidy.txt in the top build
 # directory, which .ci/run reads.
@@ -37,7 +53,8 @@ include_guard(GLOBAL)
 # Declares a board's contract; its caller is ports/<board>/CMakeLists.txt. A
 # macro, so that what it sets in the caller's parent scope reaches the top level.
 macro(array_search_port)
-    set(_port_required FOOTPRINT_BUDGET ASSERTION_HANDLER ASSERTION_OUTPUT ASSERTION_STATUS STARTUP_HELPERS TIDY_FILES)
+    set(_port_required FOOTPRINT_BUDGET ASSERTION_HANDLER ASSERTION_OUTPUT ASSERTION_STATUS STARTUP_HELPERS TIDY_FILES
+        MEMORY_MAP STACK_POINTER)
     set(_port_keys ${_port_required} TIDY_ARGS TRANSCRIPT_SKIPS CYCLE_BUDGET INSTRUCTION_BUDGET)
     cmake_parse_arguments(_port "" "" "${_port_keys}" ${ARGN})
     get_filename_component(_port_board ${CMAKE_CURRENT_SOURCE_DIR} NAME)
@@ -63,33 +80,80 @@ macro(array_search_port)
                 "there is none")
         endif()
     endforeach()
+    # Each key's entries against their form; every pattern is anchored at
+    # both ends, so that a well-formed part does not pass for the whole.
+    set(_port_names_FOOTPRINT_BUDGET TEXT DATA BSS STACK)
+    set(_port_names_CYCLE_BUDGET INITIALISATION GET ADD CONTAINS)
+    set(_port_names_INSTRUCTION_BUDGET INITIALISATION GET ADD CONTAINS)
     foreach(_port_key IN ITEMS FOOTPRINT_BUDGET CYCLE_BUDGET INSTRUCTION_BUDGET)
+        set(_port_seen "")
         foreach(_port_entry IN LISTS _port_${_port_key})
-            if(NOT _port_entry MATCHES "^[A-Z]+=[0-9]+$")
+            if(NOT _port_entry MATCHES "^([A-Z]+)=[0-9]+$")
                 message(FATAL_ERROR "${_port_where}: ${_port_key} ${_port_entry} is not NAME=number")
+            elseif(NOT CMAKE_MATCH_1 IN_LIST _port_names_${_port_key} OR CMAKE_MATCH_1 IN_LIST _port_seen)
+                list(JOIN _port_names_${_port_key} ", " _port_known)
+                message(FATAL_ERROR "${_port_where}: ${_port_key} ${_port_entry}: each name once, one of ${_port_known}")
+            endif()
+            list(APPEND _port_seen ${CMAKE_MATCH_1})
+        endforeach()
+    endforeach()
+    if(NOT _port_ASSERTION_STATUS MATCHES "^[0-9]+$" OR _port_ASSERTION_STATUS GREATER 255)
+        message(FATAL_ERROR "${_port_where}: ASSERTION_STATUS ${_port_ASSERTION_STATUS} is not a number from 0 to 255")
+    endif()
+    list(LENGTH _port_ASSERTION_OUTPUT _port_count)
+    if(NOT _port_count EQUAL 1 OR NOT _port_ASSERTION_OUTPUT MATCHES "^\\^")
+        message(FATAL_ERROR "${_port_where}: ASSERTION_OUTPUT ${_port_ASSERTION_OUTPUT} is not one pattern that starts with ^")
+    endif()
+    set(_port_identifier "^[A-Za-z_][A-Za-z0-9_]*$")
+    foreach(_port_key IN ITEMS ASSERTION_HANDLER STARTUP_HELPERS)
+        foreach(_port_entry IN LISTS _port_${_port_key})
+            if(NOT _port_entry MATCHES "${_port_identifier}")
+                message(FATAL_ERROR "${_port_where}: ${_port_key} ${_port_entry} is not a C identifier")
             endif()
         endforeach()
     endforeach()
-    # The instruction budget names each operation once, and nothing else.
+    # An instruction budget names every operation, as its test counts each.
     if(DEFINED _port_INSTRUCTION_BUDGET)
-        set(_port_operations INITIALISATION GET ADD CONTAINS)
-        set(_port_named "")
-        foreach(_port_entry IN LISTS _port_INSTRUCTION_BUDGET)
-            string(REGEX REPLACE "=.*" "" _port_name "${_port_entry}")
-            if(NOT _port_name IN_LIST _port_operations OR _port_name IN_LIST _port_named)
-                message(FATAL_ERROR "${_port_where}: INSTRUCTION_BUDGET ${_port_entry} does not budget one of "
-                    "the operations INITIALISATION, GET, ADD and CONTAINS once")
-            endif()
-            list(APPEND _port_named ${_port_name})
-        endforeach()
-        foreach(_port_name IN LISTS _port_operations)
-            if(NOT _port_name IN_LIST _port_named)
+        foreach(_port_name IN LISTS _port_names_INSTRUCTION_BUDGET)
+            if(NOT "${_port_INSTRUCTION_BUDGET}" MATCHES "(^|;)${_port_name}=")
                 message(FATAL_ERROR "${_port_where}: INSTRUCTION_BUDGET has no budget for ${_port_name}")
             endif()
         endforeach()
     endif()
-    if(NOT _port_ASSERTION_STATUS MATCHES "^[0-9]+$")
-        message(FATAL_ERROR "${_port_where}: ASSERTION_STATUS ${_port_ASSERTION_STATUS} is not a number")
+    list(LENGTH _port_ASSERTION_HANDLER _port_count)
+    if(NOT _port_count EQUAL 1)
+        message(FATAL_ERROR "${_port_where}: ASSERTION_HANDLER names ${_port_count} functions, not one")
+    endif()
+    foreach(_port_entry IN LISTS _port_TRANSCRIPT_SKIPS)
+        if(NOT _port_entry MATCHES "^[a-z]+(-[a-z]+)*$")
+            message(FATAL_ERROR "${_port_where}: TRANSCRIPT_SKIPS ${_port_entry} is not a launch condition's name")
+        endif()
+    endforeach()
+    foreach(_port_entry IN LISTS _port_TIDY_ARGS)
+        if(NOT _port_entry MATCHES "^-")
+            message(FATAL_ERROR "${_port_where}: TIDY_ARGS ${_port_entry} is not an option")
+        endif()
+    endforeach()
+    set(_port_number "(0x[0-9A-Fa-f]+|[0-9]+)")
+    set(_port_regions "")
+    foreach(_port_entry IN LISTS _port_MEMORY_MAP)
+        set(_port_length 0)
+        if(_port_entry MATCHES "^(FLASH|RAM)=${_port_number}\\+${_port_number}$")
+            math(EXPR _port_length "${CMAKE_MATCH_3}")
+        endif()
+        if(_port_length EQUAL 0 OR CMAKE_MATCH_1 IN_LIST _port_regions)
+            message(FATAL_ERROR "${_port_where}: MEMORY_MAP ${_port_entry} is not FLASH=origin+length or "
+                "RAM=origin+length, each once, the length not 0")
+        endif()
+        list(APPEND _port_regions ${CMAKE_MATCH_1})
+    endforeach()
+    if(NOT "FLASH;RAM" STREQUAL "${_port_regions}" AND NOT "RAM;FLASH" STREQUAL "${_port_regions}")
+        message(FATAL_ERROR "${_port_where}: MEMORY_MAP must give both FLASH and RAM")
+    endif()
+    if(DEFINED _port_STACK_POINTER AND (NOT _port_STACK_POINTER MATCHES "^[A-Za-z_][A-Za-z0-9_]*=([0-9]+)$"
+            OR NOT CMAKE_MATCH_1 MATCHES "^(1|2|4|8|16|32|64)$"))
+        message(FATAL_ERROR "${_port_where}: STACK_POINTER ${_port_STACK_POINTER} is not one symbol=alignment, "
+            "the alignment a power of two up to 64")
     endif()
     set(_port_tidy "board ${_port_board}\n")
     foreach(_port_file IN LISTS _port_TIDY_FILES)
@@ -112,6 +176,8 @@ macro(array_search_port)
     set(ARRAY_SEARCH_TRANSCRIPT_SKIPS "${_port_TRANSCRIPT_SKIPS}" PARENT_SCOPE)
     set(ARRAY_SEARCH_CYCLE_BUDGET "${_port_CYCLE_BUDGET}" PARENT_SCOPE)
     set(ARRAY_SEARCH_INSTRUCTION_BUDGET "${_port_INSTRUCTION_BUDGET}" PARENT_SCOPE)
+    set(ARRAY_SEARCH_MEMORY_MAP "${_port_MEMORY_MAP}" PARENT_SCOPE)
+    set(ARRAY_SEARCH_STACK_POINTER "${_port_STACK_POINTER}" PARENT_SCOPE)
 endmacro()
 
 # Adds the board BOARD, a folder of ports/ beside the caller's CMakeLists.txt,

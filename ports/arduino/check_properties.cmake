@@ -7,16 +7,34 @@
 #     spaces, underscores, dots and dashes, and is at most 63 characters long;
 #   - the version is a semantic version;
 #   - the category is one of the format's;
+#   - the url is an http or https URL with a host name;
 #   - architectures is *, or each of its entries is an architecture folder of
 #     the hardware tree HARDWARE (HARDWARE/VENDOR/ARCHITECTURE/boards.txt);
-#   - each header that includes names is a file of the library's src/.
+#   - each header that includes names is a file of the library's src/;
+#   - each field that EXPECT_FIELDS names has exactly the value given there.
 #
+#   EXPECT_FIELDS  when set, "key=value|key=value...": the project's own values
+#   TEMPLATE       when set, the file library.properties.in, configured anew
+#                  in WORK with PROJECT_VERSION and ARRAY_SEARCH_MAINTAINER,
+#                  is checked in place of LIBRARY's own library.properties, so
+#                  that a test can show that its version follows the project's
+#   TYPED_VERSION  when set, with TEMPLATE, the template's reference to the
+#                  project's version replaced by this version, typed in
 #   DROP  when set, the field that is taken out of the text before the check
 #   SET   when set, "key=value": that field is set to that value first
 # so that a test can show the check refusing a broken file.
 cmake_minimum_required(VERSION 3.25)
 
 set(file ${LIBRARY}/library.properties)
+if(DEFINED TEMPLATE)
+    file(READ ${TEMPLATE} template)
+    if(DEFINED TYPED_VERSION)
+        string(REPLACE "@PROJECT_VERSION@" "${TYPED_VERSION}" template "${template}")
+    endif()
+    set(file ${WORK}/library.properties)
+    file(REMOVE_RECURSE ${WORK})
+    file(CONFIGURE OUTPUT ${file} CONTENT "${template}" @ONLY)
+endif()
 if(NOT EXISTS ${file})
     message(FATAL_ERROR "${file} does not exist")
 endif()
@@ -103,6 +121,11 @@ if(DEFINED field_architectures AND NOT field_architectures STREQUAL "*")
     endforeach()
 endif()
 
+if(DEFINED field_url AND NOT field_url MATCHES
+        "^https?://[A-Za-z0-9]([A-Za-z0-9-]*[A-Za-z0-9])?(\\.[A-Za-z0-9]([A-Za-z0-9-]*[A-Za-z0-9])?)*(:[0-9]+)?(/[^ ]*)?$")
+    string(APPEND failures "the url \"${field_url}\" is not an http or https URL with a host name\n")
+endif()
+
 if(DEFINED field_includes)
     string(REPLACE "," ";" headers "${field_includes}")
     foreach(header IN LISTS headers)
@@ -112,6 +135,19 @@ if(DEFINED field_includes)
         endif()
     endforeach()
 endif()
+
+string(REPLACE "|" ";" expected_fields "${EXPECT_FIELDS}")
+foreach(entry IN LISTS expected_fields)
+    if(NOT entry MATCHES "^([^=]+)=(.*)$")
+        message(FATAL_ERROR "check_properties: EXPECT_FIELDS entry '${entry}' is not key=value")
+    endif()
+    if(NOT DEFINED field_${CMAKE_MATCH_1})
+        string(APPEND failures "lacks the field ${CMAKE_MATCH_1}, expected \"${CMAKE_MATCH_2}\"\n")
+    elseif(NOT field_${CMAKE_MATCH_1} STREQUAL CMAKE_MATCH_2)
+        string(APPEND failures "the field ${CMAKE_MATCH_1} is \"${field_${CMAKE_MATCH_1}}\", "
+            "expected the project's \"${CMAKE_MATCH_2}\"\n")
+    endif()
+endforeach()
 
 if(failures)
     message(FATAL_ERROR "${file}:\n${failures}")

@@ -56,23 +56,18 @@ static int put_err(char character, FILE* stream) {
     return put(&console_err, character, stream);
 }
 
-/* Reads one character from standard input; the host reports how many bytes
- * it could not read, all of them at the end of the input. */
+/* Reads one character from standard input. The host reports how many of the
+ * bytes asked for it could not read: none, or the one byte at the end of the
+ * input, which is also what it reports for a read that fails. A console that
+ * the host refused gives no input. */
 static int get_in(FILE* stream) {
     static console console_in = {-1, SH_OPEN_R};
-    int result = _FDEV_ERR;
+    int result = _FDEV_EOF;
     unsigned char character = 0U;
     const int handle = opened(&console_in);
     (void)stream;
-    if (handle >= 0) {
-        const uintptr_t unread = sys_semihost_read(handle, &character, 1U);
-        if (unread == 0U) {
-            result = (int)character;
-        } else if (unread == 1U) {
-            result = _FDEV_EOF;
-        } else {
-            /* The host failed the read: the result stays an error. */
-        }
+    if ((handle >= 0) && (sys_semihost_read(handle, &character, 1U) == 0U)) {
+        result = (int)character;
     }
     return result;
 }

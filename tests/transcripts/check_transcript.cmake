@@ -12,6 +12,9 @@
 #                  leaves unread): the transcript exactly, empty stderr, exit
 #                  status 0
 #              stdout-full, stdout-closed: exit status 1, empty stderr
+#   STATUS     when set, the exit status expected with the transcript exactly,
+#              in place of the condition's (a program whose launcher makes a
+#              write fail, and which still writes everything)
 #   WORK_DIR   scratch directory for the captured output
 cmake_minimum_required(VERSION 3.25)
 
@@ -47,6 +50,13 @@ elseif(CONDITION STREQUAL "stdout-closed")
 else()
     message(FATAL_ERROR "check_transcript: unknown CONDITION '${CONDITION}'")
 endif()
+set(compare_output OFF)
+if(expected_status EQUAL 0 OR DEFINED STATUS)
+    set(compare_output ON)
+endif()
+if(DEFINED STATUS)
+    set(expected_status ${STATUS})
+endif()
 
 set(actual_file "${WORK_DIR}/stdout")
 execute_process(COMMAND ${command}
@@ -63,7 +73,7 @@ if(NOT stderr STREQUAL "")
     string(APPEND failures "stderr is not empty:\n${stderr}\n")
 endif()
 
-if(expected_status EQUAL 0)
+if(compare_output)
     file(READ "${EXPECTED}" expected)
     if(CRLF)
         string(REPLACE "\n" "\r\n" expected "${expected}")
