@@ -100,9 +100,10 @@ if(DEFINED FIGURES)
     array_search_tool_version(compiler ${COMPILER})
     set(stacks "")
     foreach(operation IN ITEMS INITIALISATION get add contains)
-        list(APPEND stacks "stack.${operation} ${stack_ArraySearch__${operation}}")
+        list(APPEND stacks stack.${operation} ${stack_ArraySearch__${operation}})
     endforeach()
-    array_search_write_figures(footprint-${BOARD} TOOL "${compiler}"
-        FIGURE "code ${module_text}" "data ${module_data}" "bss ${module_bss}" ${stacks}
-            "program.code ${program_text}" "program.data ${program_data}" "program.bss ${program_bss}")
+    array_search_figure_row(row footprint board "`${BOARD}`" code ${module_text} data ${module_data}
+        bss ${module_bss} ${stacks} program.code ${program_text} program.data ${program_data}
+        program.bss ${program_bss} workflow "`${ARRAY_SEARCH_FIGURES_WORKFLOW}`" compiler "${compiler}")
+    array_search_write_figures(footprint-${BOARD} TOOL "${compiler}" ROW "${row}")
 endif()
