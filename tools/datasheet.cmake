@@ -150,8 +150,9 @@ foreach(entry IN LISTS required)
         fail(${workflow} "${file} was measured on uncommitted changes (${of_commit})")
     elseif(NOT of_version STREQUAL VERSION OR NOT of_commit STREQUAL COMMIT
             OR NOT of_workflow STREQUAL workflow_${workflow})
-        fail(${workflow} "${file} is stale: of version '${of_version}' at commit '${of_commit}' from the"
+        string(CONCAT why "${file} is stale: of version '${of_version}' at commit '${of_commit}' from the"
             " workflow '${of_workflow}', not of version ${VERSION} at commit ${COMMIT} from ${workflow_${workflow}}")
+        fail(${workflow} "${why}")
     elseif(name STREQUAL "tests")
         # The run's tests, from the JUnit file beside tests.txt.
         set(junit ${dir}/junit.xml)
