@@ -4,7 +4,8 @@
 # column of each section below, a row made by array_search_figure_row() with
 # that figure changed differs from the row without the change in that cell
 # alone, and that cell lies under the label given here, in the head of the
-# section's table (array_search_section_head()). The labels are the page's
+# section's table (array_search_section_head()), whatever the order in which
+# the cells are given. The labels are the page's
 # contract, written here apart from cmake/figures.cmake, which declares them;
 # a new column is a line here.
 cmake_minimum_required(VERSION 3.25)
@@ -43,10 +44,12 @@ foreach(section IN LISTS sections)
     set(keys "")
     set(base "")
     set(columns ${${section}})
+    # Given last column first, so that the row's order is the section's, not
+    # the order in which a check names its cells.
     while(columns)
         list(POP_FRONT columns key label)
         list(APPEND keys ${key})
-        list(APPEND base ${key} "figure-${key}")
+        list(PREPEND base ${key} "figure-${key}")
     endwhile()
     array_search_figure_row(before ${section} ${base})
     cells(before_cells "${before}")
