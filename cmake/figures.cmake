@@ -153,7 +153,11 @@ endfunction()
 
 # In a script: what FIGURES/context.cmake set, and the figures' file.
 function(array_search_write_figures name)
-    cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "TOOL;ROW")
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "TOOL;ROW;FIGURE")
+    if(DEFINED arg_FIGURE OR arg_UNPARSED_ARGUMENTS)
+        message(FATAL_ERROR "array_search_write_figures(${name}): a figure is a cell of a ROW, made by"
+            " array_search_figure_row(); not ${arg_FIGURE} ${arg_UNPARSED_ARGUMENTS}")
+    endif()
     foreach(var IN ITEMS ARRAY_SEARCH_FIGURES_DIR ARRAY_SEARCH_FIGURES_VERSION ARRAY_SEARCH_FIGURES_WORKFLOW)
         if(NOT DEFINED ${var})
             message(FATAL_ERROR "array_search_write_figures: ${var} is not set: include FIGURES/context.cmake")
