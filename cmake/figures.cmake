@@ -2,31 +2,133 @@
 # SPDX-License-Identifier: MIT
 # The figures that a workflow measures, for the datasheet (bench/datasheet).
 # Each check that measures one writes a small file into figures/ of its build
-# tree, FIGURES below, at the time it measures, with the project's version, the
+# tree, FIGURES below, at the time it measures: the project's version, the
 # commit it measured and the workflow (the build tree's name, as the presets
-# name it); ctest's JUnit file of the workflow's tests lands beside them
-# (outputJUnitFile in presets/base.json).
+# name it), the tools it measured with, and its rows of the datasheet, already
+# in the page's form; ctest's JUnit file of the workflow's tests lands beside
+# them (outputJUnitFile in presets/base.json). The gatherer,
+# tools/datasheet.cmake, only orders the rows, refuses what is missing or
+# stale, and adds the tests and the tools.
 #
-# Included by the top level, array_search_figures() makes figures/ with
-# context.cmake in it, and adds the test figures.tests, which runs this file as
-# a script to write tests.txt: the compilers and emulators of the run, and the
-# version and commit that the JUnit file beside it is of; a JUnit file without
-# that test is of a part of a run, which the datasheet refuses.
+# Included by a script, through FIGURES/context.cmake, or by the gatherer, it
+# gives
 #
-# Included by a script, through FIGURES/context.cmake, it gives
+#   array_search_figure_row(OUT SECTION KEY value [KEY value]...)
 #
-#   array_search_write_figures(NAME [TOOL "name version"]... [FIGURE "key value"]...)
+# which sets OUT to a row of the datasheet's section SECTION, with each cell
+# given by its column's KEY, as array_search_section() below declares them:
+# every column once, no other, so that no figure lands under another column;
+#
+#   array_search_write_figures(NAME [TOOL "name version"]... [ROW row]...)
 #
 # which writes FIGURES/NAME.txt: "version V", "commit C" and "workflow W",
-# then "tool ..." and "figure ..." lines in the order given, through a file
-# that is renamed into place, so that a reader never sees half of one; and
+# then "tool ..." and "row ..." lines in the order given, through a file that
+# is renamed into place, so that a reader never sees half of one; and
 #
 #   array_search_commit(OUT SOURCE_DIR GIT)
 #
 # which sets OUT to the commit of the source tree, followed by "+" and the
 # start of a hash of its uncommitted changes to tracked files when it has any,
-# or to "none" outside a git checkout. Both are used by the datasheet too.
+# or to "none" outside a git checkout. The datasheet refuses a figure of a
+# commit with uncommitted changes.
+#
+# Included by the top level, array_search_figures() makes figures/ with
+# context.cmake in it; tests/datasheet then adds the marker
+# datasheet.whole-run-marker, which runs this file as a script to write
+# tests.txt: the compilers and emulators of the run, and the version and commit
+# that the JUnit file beside it is of. A JUnit file without the marker is of a
+# part of a run, which the datasheet refuses.
+#
+# A new section of the datasheet is one array_search_section() call below, in
+# the page's order, with a row in tests/datasheet/cells.cmake for each of its
+# columns; a new row is one array_search_figure_row() in the check that
+# measures it, and that check's figures file in the gatherer's list of what it
+# requires (tools/datasheet.cmake) and in tests/datasheet/fixture/.
 include_guard(GLOBAL)
+
+# Declares the section NAME of the datasheet, its HEADING and TEXT, and its
+# columns, each a KEY and its label; the sections come in the page's order.
+set(ARRAY_SEARCH_SECTIONS "")
+macro(array_search_section name heading text)
+    list(APPEND ARRAY_SEARCH_SECTIONS ${name})
+    set(ARRAY_SEARCH_SECTION_${name}_HEADING "${heading}")
+    set(ARRAY_SEARCH_SECTION_${name}_TEXT "${text}")
+    set(ARRAY_SEARCH_SECTION_${name}_KEYS "")
+    set(ARRAY_SEARCH_SECTION_${name}_LABELS "")
+    # A macro sets its includer's variables: only names of its own.
+    set(array_search_section_columns ${ARGN})
+    while(array_search_section_columns)
+        list(POP_FRONT array_search_section_columns array_search_section_key array_search_section_label)
+        list(APPEND ARRAY_SEARCH_SECTION_${name}_KEYS "${array_search_section_key}")
+        list(APPEND ARRAY_SEARCH_SECTION_${name}_LABELS "${array_search_section_label}")
+    endwhile()
+    unset(array_search_section_key)
+    unset(array_search_section_label)
+endmacro()
+
+array_search_section(footprint "Footprint at -Os"
+    "The module's object, `src/array_search.cpp`, from the target's `size`, each operation's stack from `-fstack-usage` (on the ATmega328P it counts the return address), and the whole program's sections."
+    board "board" code "code (.text)" data "initialised RAM (.data)" bss "zeroed RAM (.bss)"
+    stack.INITIALISATION "stack: `INITIALISATION`" stack.get "stack: `get`" stack.add "stack: `add`"
+    stack.contains "stack: `contains`" program.code "whole program: code" program.data "whole program: .data"
+    program.bss "whole program: .bss" workflow "workflow" compiler "compiler")
+array_search_section(cycles "Cycles per call"
+    "From the call to the return, counted by simavr on the board at -Os; each figure with the case that gives it."
+    board "board" operation "operation" best "best case: cycles" best.case "best case"
+    worst "worst case: cycles" worst.case "worst case" workflow "workflow")
+array_search_section(proof "Proof"
+    "The contracts in the module's source, and what a caller relies on across calls (`proof/`), with Frama-C's WP and run-time error checks."
+    proved "goals proved" goals "goals" workflow "workflow")
+array_search_section(coverage "Coverage"
+    "Of `src/array_search.cpp` by llvm-cov (MC/DC conditions, regions, lines, branches), and of `src/` by gcovr (lines, branches)."
+    measure "measure" covered "covered" of "of" share "share" workflow "workflow")
+array_search_section(misra "MISRA C:2012"
+    "The findings of cppcheck's misra addon on the module as C99, each a deviation that [docs/misra.md](../../docs/misra.md) records with its reason."
+    rule "rule" findings "findings" workflow "workflow")
+array_search_section(tests "Tests"
+    "Each workflow preset whose tests ran whole in this tree, none failing, from ctest's JUnit file, with the compilers and emulators of the run."
+    workflow "workflow" passed "passed" skipped "skipped" tools "tools")
+array_search_section(tools "Tools" "The tools behind the figures." tool "tool" made "made")
+
+function(array_search_figure_row out section)
+    if(NOT section IN_LIST ARRAY_SEARCH_SECTIONS)
+        message(FATAL_ERROR "array_search_figure_row: no section '${section}' (${ARRAY_SEARCH_SECTIONS})")
+    endif()
+    set(pairs ${ARGN})
+    set(given "")
+    while(pairs)
+        list(POP_FRONT pairs key value)
+        if(NOT key IN_LIST ARRAY_SEARCH_SECTION_${section}_KEYS OR key IN_LIST given)
+            message(FATAL_ERROR "array_search_figure_row: '${key}' is no column of ${section}, or given twice")
+        endif()
+        if(value MATCHES "[|\n]" OR value STREQUAL "")
+            message(FATAL_ERROR "array_search_figure_row: ${section}'s ${key} is '${value}', empty or with | or a newline")
+        endif()
+        list(APPEND given "${key}")
+        string(MAKE_C_IDENTIFIER "${key}" id)
+        set(cell_${id} "${value}")
+    endwhile()
+    set(row "${section} |")
+    foreach(key IN LISTS ARRAY_SEARCH_SECTION_${section}_KEYS)
+        if(NOT key IN_LIST given)
+            message(FATAL_ERROR "array_search_figure_row: ${section}'s ${key} is not given")
+        endif()
+        string(MAKE_C_IDENTIFIER "${key}" id)
+        string(APPEND row " ${cell_${id}} |")
+    endforeach()
+    set(${out} "${row}" PARENT_SCOPE)
+endfunction()
+
+# Sets OUT to the heading, the text and the head of the table of SECTION.
+function(array_search_section_head out section)
+    set(head "## ${ARRAY_SEARCH_SECTION_${section}_HEADING}\n\n${ARRAY_SEARCH_SECTION_${section}_TEXT}\n\n|")
+    set(rule "|")
+    foreach(label IN LISTS ARRAY_SEARCH_SECTION_${section}_LABELS)
+        string(APPEND head " ${label} |")
+        string(APPEND rule "---|")
+    endforeach()
+    set(${out} "${head}\n${rule}\n" PARENT_SCOPE)
+endfunction()
 
 function(array_search_commit out source_dir git)
     set(commit none)
@@ -51,7 +153,11 @@ endfunction()
 
 # In a script: what FIGURES/context.cmake set, and the figures' file.
 function(array_search_write_figures name)
-    cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "TOOL;FIGURE")
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "TOOL;ROW;FIGURE")
+    if(DEFINED arg_FIGURE OR arg_UNPARSED_ARGUMENTS)
+        message(FATAL_ERROR "array_search_write_figures(${name}): a figure is a cell of a ROW, made by"
+            " array_search_figure_row(); not ${arg_FIGURE} ${arg_UNPARSED_ARGUMENTS}")
+    endif()
     foreach(var IN ITEMS ARRAY_SEARCH_FIGURES_DIR ARRAY_SEARCH_FIGURES_VERSION ARRAY_SEARCH_FIGURES_WORKFLOW)
         if(NOT DEFINED ${var})
             message(FATAL_ERROR "array_search_write_figures: ${var} is not set: include FIGURES/context.cmake")
@@ -61,7 +167,7 @@ function(array_search_write_figures name)
     set(text "# Figures that the workflow ${ARRAY_SEARCH_FIGURES_WORKFLOW} measured, for bench/datasheet.\n")
     string(APPEND text "version ${ARRAY_SEARCH_FIGURES_VERSION}\ncommit ${commit}\n"
         "workflow ${ARRAY_SEARCH_FIGURES_WORKFLOW}\n")
-    foreach(kind IN ITEMS TOOL FIGURE)
+    foreach(kind IN ITEMS TOOL ROW)
         string(TOLOWER ${kind} word)
         foreach(line IN LISTS arg_${kind})
             string(REGEX REPLACE "[\r\n]+" " " line "${line}")
@@ -99,7 +205,7 @@ function(array_search_tool_version out tool)
     set(${out} "${line}" PARENT_SCOPE)
 endfunction()
 
-# Run as a script, it is the test figures.tests: with FIGURES, COMPILERS and
+# Run as a script, it is the marker datasheet.whole-run-marker: with FIGURES, COMPILERS and
 # EMULATOR set, it writes FIGURES/tests.txt, naming each compiler and each tool
 # that the emulator's command runs, or that a launcher script of it names, by
 # its version.
@@ -133,8 +239,8 @@ elseif(CMAKE_SCRIPT_MODE_FILE)
 endif()
 
 # Makes figures/ in the top build tree, where its context.cmake tells the
-# scripts that write figures what they measure, and adds the test that writes
-# tests.txt for the JUnit file beside it.
+# scripts that write figures what they measure, and sets ARRAY_SEARCH_FIGURES
+# to it.
 function(array_search_figures)
     set(dir ${PROJECT_BINARY_DIR}/figures)
     find_package(Git QUIET)
@@ -149,14 +255,4 @@ set(ARRAY_SEARCH_FIGURES_GIT [=[@GIT_EXECUTABLE@]=])
 include([=[@CMAKE_CURRENT_FUNCTION_LIST_FILE@]=])
 ]] @ONLY)
     set(ARRAY_SEARCH_FIGURES ${dir} PARENT_SCOPE)
-
-    # The compilers, and the emulator with what it runs, by their versions.
-    set(compilers ${CMAKE_C_COMPILER})
-    if(CMAKE_CXX_COMPILER_LOADED)
-        list(APPEND compilers ${CMAKE_CXX_COMPILER})
-    endif()
-    enable_testing()
-    add_test(NAME figures.tests
-        COMMAND ${CMAKE_COMMAND} -DFIGURES=${dir} "-DCOMPILERS=${compilers}"
-            "-DEMULATOR=${CMAKE_CROSSCOMPILING_EMULATOR}" -P ${CMAKE_CURRENT_FUNCTION_LIST_FILE})
 endfunction()

@@ -110,13 +110,15 @@ endif()
 
 set(ARRAY_SEARCH_MAINTAINER "array_search maintainers <maintainers@array-search.invalid>"
     CACHE STRING "Maintainer named in the packages")
-# The manual page; gzip -n leaves the time and name out, so that it comes out
-# the same every time.
+# The manual page, with the version and the release date in its .TH line;
+# gzip -n leaves the time and name out, so that it comes out the same every
+# time.
 if(NOT WIN32)
     find_program(GZIP gzip REQUIRED)
+    configure_file(man/array_search_demo.1.in ${PROJECT_BINARY_DIR}/array_search_demo.1 @ONLY)
     add_custom_command(OUTPUT array_search_demo.1.gz
-        COMMAND ${GZIP} -9nc ${PROJECT_SOURCE_DIR}/man/array_search_demo.1 > array_search_demo.1.gz
-        DEPENDS man/array_search_demo.1 VERBATIM)
+        COMMAND ${GZIP} -9nc ${PROJECT_BINARY_DIR}/array_search_demo.1 > array_search_demo.1.gz
+        DEPENDS ${PROJECT_BINARY_DIR}/array_search_demo.1 VERBATIM)
     add_custom_target(manual ALL DEPENDS array_search_demo.1.gz)
     install(FILES ${PROJECT_BINARY_DIR}/array_search_demo.1.gz
         DESTINATION ${CMAKE_INSTALL_MANDIR}/man1 COMPONENT ${runtime})

@@ -31,7 +31,7 @@ if(NOT CMAKE_SCRIPT_MODE_FILE STREQUAL CMAKE_CURRENT_LIST_FILE)
             set(skip "-DSKIP=${arg_SKIP}")
         endif()
         add_test(NAME ${arg_NAME}
-            COMMAND ${CMAKE_COMMAND} "-DEXPECT=${arg_EXPECT}" ${skip} -P ${ARRAY_SEARCH_REFUSAL_SCRIPT} --
+            COMMAND ${CMAKE_COMMAND} "-DEXPECT=${arg_EXPECT}" ${skip} -P ${CMAKE_CURRENT_FUNCTION_LIST_FILE} --
                 ${arg_COMMAND})
         if(DEFINED arg_SKIP)
             set_tests_properties(${arg_NAME} PROPERTIES SKIP_REGULAR_EXPRESSION "${arg_SKIP}")

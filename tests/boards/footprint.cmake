@@ -118,13 +118,11 @@ if(DEFINED FIGURES)
     include(${FIGURES}/context.cmake)
     array_search_tool_version(compiler ${COMPILER})
     set(stacks "")
-    set(hook_stacks "")
     foreach(operation IN ITEMS INITIALISATION get add contains)
-        list(APPEND stacks "stack.${operation} ${stack_ArraySearch__${operation}}")
-        list(APPEND hook_stacks "hook.stack.${operation} ${hook_stack_ArraySearch__${operation}}")
+        list(APPEND stacks stack.${operation} ${stack_ArraySearch__${operation}})
     endforeach()
-    array_search_write_figures(footprint-${BOARD} TOOL "${compiler}"
-        FIGURE "code ${module_text}" "data ${module_data}" "bss ${module_bss}" ${stacks}
-            "program.code ${program_text}" "program.data ${program_data}" "program.bss ${program_bss}"
-            "hook.code ${hook_text}" "hook.data ${hook_data}" "hook.bss ${hook_bss}" ${hook_stacks})
+    array_search_figure_row(row footprint board "`${BOARD}`" code ${module_text} data ${module_data}
+        bss ${module_bss} ${stacks} program.code ${program_text} program.data ${program_data}
+        program.bss ${program_bss} workflow "`${ARRAY_SEARCH_FIGURES_WORKFLOW}`" compiler "${compiler}")
+    array_search_write_figures(footprint-${BOARD} TOOL "${compiler}" ROW "${row}")
 endif()

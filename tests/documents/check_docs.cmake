@@ -4,13 +4,12 @@
 # documents agree with their one home:
 #   - the program's transcript, TRANSCRIPT: the fenced block of README that
 #     starts with its first line and README's count of its bytes, and the .nf
-#     block of the manual page MANUAL;
-#   - the version, VERSION (project(VERSION)): the version macros of the
-#     module's header HEADER, the manual page's header, the top entry of
-#     CHANGELOG, and what README, HACKING, PLATFORMS and the other DOCUMENTS
-#     (separated by commas, when set) name of it;
-#   - the release date, RELEASE_DATE: the date beside it in CMAKELISTS, and the
-#     manual page's;
+#     block of the manual page's template MANUAL;
+#   - the version, VERSION: CHANGELOG's first heading is "## Unreleased", and
+#     its next the version's, "## VERSION"; no other document spells a version
+#     of the project (an archive's name, a tag, a quoted version string), as
+#     each writes VERSION or a pattern where the version goes: every Markdown
+#     file of ROOT, outside build/, with README and HACKING where they say;
 #   - the workflow presets of PRESETS (CMakePresets.json, and the files that it
 #     includes): each has a row in HACKING's table of presets, and each
 #     platform that they build for (a toolchain file, ARRAY_SEARCH_TRIPLE and
@@ -20,7 +19,7 @@
 #     neither table names a preset that is not a workflow preset.
 cmake_minimum_required(VERSION 3.25)
 
-foreach(var IN ITEMS TRANSCRIPT README MANUAL CHANGELOG HEADER HACKING CMAKELISTS PRESETS VERSION RELEASE_DATE)
+foreach(var IN ITEMS ROOT TRANSCRIPT README MANUAL CHANGELOG HACKING CMAKELISTS PRESETS VERSION)
     if(NOT DEFINED ${var})
         message(FATAL_ERROR "check_docs: ${var} is not set")
     endif()
@@ -60,74 +59,34 @@ if(NOT manual MATCHES "\n\\.nf\n(${first_line}\n[^.]*)\\.fi\n")
 elseif(NOT CMAKE_MATCH_1 STREQUAL transcript)
     string(APPEND failures "${MANUAL}: the transcript differs from ${TRANSCRIPT}:\n${CMAKE_MATCH_1}\n")
 endif()
-if(NOT manual MATCHES "\n\\.TH [^\n]*\"array_search ([^\"]*)\"")
-    string(APPEND failures "${MANUAL}: the .TH line names no \"array_search VERSION\"\n")
-elseif(NOT CMAKE_MATCH_1 STREQUAL VERSION)
-    string(APPEND failures "${MANUAL}: the .TH line names version ${CMAKE_MATCH_1}, not ${VERSION}\n")
-endif()
 
-string(REPLACE "." ";" parts "${VERSION}")
-list(GET parts 0 major)
-list(GET parts 1 minor)
-list(GET parts 2 patch)
-file(READ ${HEADER} header)
-set(macros MAJOR MINOR PATCH "")
-set(values ${major} ${minor} ${patch} "\"${VERSION}\"")
-foreach(macro value IN ZIP_LISTS macros values)
-    set(name ARRAY_SEARCH_VERSION)
-    if(macro)
-        string(APPEND name _${macro})
-    endif()
-    if(NOT header MATCHES "\n#define ${name} ([^\n]*)\n")
-        string(APPEND failures "${HEADER}: no #define ${name}\n")
-    elseif(NOT CMAKE_MATCH_1 STREQUAL value)
-        string(APPEND failures "${HEADER}: ${name} is ${CMAKE_MATCH_1}, not ${value}\n")
-    endif()
-endforeach()
-
+# CHANGELOG: "## Unreleased" first, then the version's entry.
 file(STRINGS ${CHANGELOG} entries REGEX "^## ")
-list(GET entries 0 top)
-if(NOT top STREQUAL "## ${VERSION}")
-    string(APPEND failures "${CHANGELOG}: the top entry is \"${top}\", not \"## ${VERSION}\"\n")
+list(APPEND entries "(none)" "(none)")
+list(GET entries 0 first)
+list(GET entries 1 second)
+if(NOT first STREQUAL "## Unreleased")
+    string(APPEND failures "${CHANGELOG}: the first heading is \"${first}\", not \"## Unreleased\"\n")
+endif()
+if(NOT second STREQUAL "## ${VERSION}")
+    string(APPEND failures "${CHANGELOG}: the entry after \"## Unreleased\" is \"${second}\", not \"## ${VERSION}\"\n")
 endif()
 
-# What README, HACKING and the DOCUMENTS (separated by commas, when set) name of the
-# version, as version_patterns.cmake
-# finds it: the whole version, its first two parts or its major part.
-string(REGEX MATCH "^([0-9]+)\\.([0-9]+)" major_minor "${VERSION}")
-set(major ${CMAKE_MATCH_1})
-include(${CMAKE_CURRENT_LIST_DIR}/version_patterns.cmake)
-set(named 0)
-string(REPLACE "," ";" documents "${DOCUMENTS}")
-foreach(document IN ITEMS ${README} ${HACKING} ${PLATFORMS} ${documents})
+# No document spells a version of the project: a name of the project's, a
+# shared library's file or a tag followed by a version, or a quoted one.
+file(GLOB documents ${ROOT}/*.md ${ROOT}/*/*.md ${ROOT}/*/*/*.md ${ROOT}/*/*/*/*.md)
+list(FILTER documents EXCLUDE REGEX "^${ROOT}/(build/|CHANGELOG\\.md$|README\\.md$|HACKING\\.md$)")
+list(APPEND documents ${README} ${HACKING})
+set(spelled "([Aa]rray[-_][Ss]earch[-_a-z0-9]*[- ]|\\.so\\.|(^|[^A-Za-z0-9_])v|\")[0-9]+\\.[0-9]+\\.[0-9]+")
+foreach(document IN LISTS documents)
     file(READ ${document} text)
-    foreach(pattern IN LISTS patterns)
-        string(REGEX MATCHALL "${pattern}" found "${text}")
-        foreach(match IN LISTS found)
-            string(REGEX MATCH "${pattern}" match "${match}")
-            math(EXPR named "${named} + 1")
-            if(NOT CMAKE_MATCH_1 STREQUAL VERSION AND NOT CMAKE_MATCH_1 STREQUAL major_minor
-                    AND NOT CMAKE_MATCH_1 STREQUAL major)
-                string(APPEND failures "${document}: \"${match}\" names version ${CMAKE_MATCH_1}, not ${VERSION}\n")
-            endif()
-        endforeach()
+    string(REGEX MATCHALL "${spelled}" found "${text}")
+    foreach(match IN LISTS found)
+        string(STRIP "${match}" match)
+        string(APPEND failures "${document}: \"${match}\" spells a version by hand; write VERSION, or a"
+            " pattern such as array-search-*-Linux.tar.gz, where the version goes (this tree is ${VERSION})\n")
     endforeach()
 endforeach()
-if(named EQUAL 0)
-    string(APPEND failures "${README} names the version nowhere that this check looks\n")
-endif()
-
-# The release date, RELEASE_DATE in seconds since the epoch: the date beside
-# it in CMAKELISTS, and the manual page's.
-set(ENV{SOURCE_DATE_EPOCH} ${RELEASE_DATE})
-string(TIMESTAMP date "%Y-%m-%d" UTC)
-file(READ ${CMAKELISTS} cmakelists)
-if(NOT cmakelists MATCHES "\\(${date}\\):\n[^\n]*\n[^\n]*\nset\\(ARRAY_SEARCH_RELEASE_DATE ${RELEASE_DATE}\\)")
-    string(APPEND failures "${CMAKELISTS}: the comment above ARRAY_SEARCH_RELEASE_DATE does not name ${date}\n")
-endif()
-if(NOT manual MATCHES "\n\\.TH [^ ]+ [0-9]+ ${date} ")
-    string(APPEND failures "${MANUAL}: the .TH line is not dated ${date}, the release date\n")
-endif()
 
 # The presets: each configure preset's JSON, and each workflow preset's
 # configure preset.
@@ -229,5 +188,6 @@ if(failures)
 endif()
 list(LENGTH workflows workflow_count)
 list(LENGTH platforms platform_count)
-message(STATUS "the README's and the manual page's transcripts, ${named} versions, and the rows of "
+list(LENGTH documents document_count)
+message(STATUS "the README's and the manual page's transcripts, ${document_count} documents without a version, and the rows of "
     "${workflow_count} workflow presets and ${platform_count} platforms agree")

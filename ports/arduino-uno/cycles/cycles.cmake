@@ -134,12 +134,15 @@ elseif(MODE STREQUAL "budget")
         endif()
         set(simavr "simavr ${CMAKE_MATCH_1}")
         array_search_tool_version(compiler ${COMPILER})
-        set(figures "")
+        set(rows "")
         foreach(operation IN LISTS operations)
-            list(APPEND figures "best.${operation} ${least_${operation}} ${least_case_${operation}}"
-                "worst.${operation} ${worst_${operation}} ${worst_case_${operation}}")
+            array_search_figure_row(row cycles board "`${BOARD}`" operation "`ArraySearch__${operation}`"
+                best ${least_${operation}} best.case "${least_case_${operation}}"
+                worst ${worst_${operation}} worst.case "${worst_case_${operation}}"
+                workflow "`${ARRAY_SEARCH_FIGURES_WORKFLOW}`")
+            list(APPEND rows "${row}")
         endforeach()
-        array_search_write_figures(cycles-${BOARD} TOOL "${simavr}" "${compiler}" FIGURE ${figures})
+        array_search_write_figures(cycles-${BOARD} TOOL "${simavr}" "${compiler}" ROW ${rows})
     endif()
 elseif(MODE STREQUAL "early-exit")
     math(EXPR half "${worst_contains} / 2")
