@@ -225,11 +225,23 @@ set(CPACK_SOURCE_PACKAGE_FILE_NAME ${CPACK_PACKAGE_NAME}-${PROJECT_VERSION})
 set(CPACK_ARRAY_SEARCH_SOURCE_DIR ${PROJECT_SOURCE_DIR})
 set(CPACK_ARRAY_SEARCH_SPDX_NAME ${CPACK_SOURCE_PACKAGE_FILE_NAME})
 set(CPACK_ARRAY_SEARCH_SPDX_NAMESPACE https://array-search.invalid/spdx/${CPACK_SOURCE_PACKAGE_FILE_NAME})
-# CPack matches the patterns against whole paths, so the build tree's is
-# anchored at the source tree: a checkout below a directory named build keeps
-# its files. Each character that a regular expression gives a meaning is
-# escaped, and the escape doubled for CPack's configuration file.
+# What git ignores is left out too: each line of .gitignore, a name with no
+# wildcard, is a path from the top of the source tree (the README's first
+# program, saved and built there, among them). CPack matches the patterns
+# against whole paths, so each is anchored at the source tree: a checkout
+# below a directory named build keeps its files. Each character that a
+# regular expression gives a meaning is escaped, and the escape doubled for
+# CPack's configuration file.
 string(REGEX REPLACE "([][+.*()^$?|\\])" "\\\\\\\\\\1" source_dir "${PROJECT_SOURCE_DIR}")
-set(CPACK_SOURCE_IGNORE_FILES "/\\\\.git/" "/\\\\.git$" "^${source_dir}/build/"
-    "^${source_dir}/CMakeUserPresets\\\\.json$")
+set(CPACK_SOURCE_IGNORE_FILES "/\\\\.git/" "/\\\\.git$")
+set(ignored "")
+if(EXISTS ${PROJECT_SOURCE_DIR}/.gitignore)
+    file(STRINGS ${PROJECT_SOURCE_DIR}/.gitignore ignored REGEX "^[^#]")
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/.gitignore)
+endif()
+foreach(name IN LISTS ignored)
+    string(REGEX REPLACE "^/|/$" "" name "${name}")
+    string(REGEX REPLACE "([][+.*()^$?|\\])" "\\\\\\\\\\1" name "${name}")
+    list(APPEND CPACK_SOURCE_IGNORE_FILES "^${source_dir}/${name}(/|$)")
+endforeach()
 include(CPack)
