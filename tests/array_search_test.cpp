@@ -159,9 +159,9 @@ TEST(ArraySearchDeathTest, IndexOutsideTableStopsDebugBuild) {
 #elif defined(NDEBUG)
     FAIL() << "ARRAY_SEARCH_ASSERTIONS is ON, yet NDEBUG is defined: this build has no assertions";
 #elif !GTEST_HAS_DEATH_TEST && ARRAY_SEARCH_HAS_ASSERTION_TEST
-    GTEST_SKIP() << "no death tests on this target; the test module.assertion checks the assertion";
+    GTEST_SKIP() << "no death tests on this target; the test assertions.index-outside-table checks the assertion";
 #elif !GTEST_HAS_DEATH_TEST
-    FAIL() << "no death tests on this target, and no module.assertion in their place "
+    FAIL() << "no death tests on this target, and no assertions.index-outside-table in their place "
               "(the toolchain sets ARRAY_SEARCH_ASSERTION_OUTPUT)";
 #else
     std::int32_t element = 0;

@@ -10,7 +10,7 @@
 #   - git sees only those three files changed;
 #   - in those, putting the old version and day back in place of the trial's,
 #     and the old heading, gives each file as it was;
-#   - docs.copies' check passes on the result, with the trial version;
+#   - documents.copies' check passes on the result, with the trial version;
 #   - the same command run again refuses, since the version is no longer new.
 #
 # With PLANT, a file of the snapshot, it first replaces the regular expression
@@ -136,7 +136,7 @@ execute_process(COMMAND ${CMAKE_COMMAND} -DROOT=${tree} -DTRANSCRIPT=${tree}/tes
         -DPRESETS=${tree}/CMakePresets.json -DVERSION=${version} -P ${CMAKE_CURRENT_LIST_DIR}/check_docs.cmake
     OUTPUT_VARIABLE log ERROR_VARIABLE log RESULT_VARIABLE status)
 if(NOT status EQUAL 0)
-    string(APPEND failures "docs.copies fails after the release of ${version} of ${date}:\n${log}\n")
+    string(APPEND failures "documents.copies fails after the release of ${version} of ${date}:\n${log}\n")
 endif()
 
 execute_process(COMMAND ${release} OUTPUT_VARIABLE log ERROR_VARIABLE log RESULT_VARIABLE status)

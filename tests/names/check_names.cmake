@@ -5,7 +5,8 @@
 # the folder's path from SOURCE with dots for slashes, less a leading tests/ or
 # ports/, alone or followed by a dot and more. The root's tests take ROOT_NAME for that path; tests/
 # itself adds only GoogleTest cases, which keep their SUITE.CASE names. A test
-# that runs REFUSAL (cmake/scripts/refusal.cmake), and any test whose name
+# that runs REFUSAL (cmake/scripts/refusal.cmake), outside the helper's own
+# tests in tests/refusal, and any test whose name
 # speaks of refusing, is named FOLDER.refuses-WHAT. The folder comes from the
 # backtrace of the test's add_test() in ctest's JSON listing, whose outermost
 # frame is the adding directory's CMakeLists.txt; a GoogleTest case has no
@@ -84,7 +85,9 @@ if(count GREATER 0)
         string(REGEX REPLACE "([][.+*?^$()|\\])" "\\\\\\1" prefix_re "${prefix}")
         string(REGEX REPLACE "^${prefix_re}\\." "" rest "${name}")
         set(refusal OFF)
-        if(command MATCHES "\"${refusal_re}\"" OR rest MATCHES "refus")
+        # tests/refusal/ runs the helper itself, to show it working: those
+        # runs are its tests, not refusal tests.
+        if((command MATCHES "\"${refusal_re}\"" AND NOT folder STREQUAL "tests/refusal") OR rest MATCHES "refus")
             set(refusal ON)
         endif()
         if(NOT name STREQUAL prefix AND NOT name MATCHES "^${prefix_re}\\.")

@@ -6,7 +6,7 @@
 # operation's worst case is its largest count over the cases that the board
 # program runs.
 #
-#   HARNESS  the harness's build tree, as the test cycles.harness leaves it
+#   HARNESS  the harness's build tree, as the test arduino-uno.cycles.harness leaves it
 #   PROGRAM  the board program
 #   INPUTS   instead of the two above, a file that sets them (the build's
 #            cycles-inputs.cmake)
@@ -34,7 +34,7 @@ set(operations INITIALISATION get add contains)
 set(harness ${HARNESS}/array_search_cycles)
 if(NOT EXISTS ${harness})
     if(NOT EXISTS ${HARNESS}/unavailable.txt)
-        message(FATAL_ERROR "cycles: ${harness} does not exist; the test cycles.harness builds it")
+        message(FATAL_ERROR "cycles: ${harness} does not exist; the test arduino-uno.cycles.harness builds it")
     endif()
     file(READ ${HARNESS}/unavailable.txt reason)
     if(MODE STREQUAL "print")
