@@ -17,7 +17,8 @@ void get_after_add(int32_t index, int32_t value, int32_t* out) {
 
 /*@ requires \valid(out) && \separated(out, ArraySearch__aa + (..));
     assigns ArraySearch__aa[0 .. 9], *out;
-    ensures contains_exactly_zero_to_nine: REQ_INIT_1: REQ_CONTAINS_1: *out == 1 <==> 0 <= value <= 9;
+    ensures contains_exactly_zero_to_nine: REQ_INIT_1: REQ_CONTAINS_1:
+        *out == 1 <==> 0 <= value <= 9;
 */
 void contains_after_initialisation(int32_t value, bool* out) {
     ArraySearch__INITIALISATION();

@@ -46,7 +46,8 @@ extern char ArraySearch_length_is_table_length[(ARRAY_SEARCH_LENGTH == (last_ind
 static int32_t ArraySearch__aa[last_index + 1];
 
 /*@ assigns table_only: REQ_INIT_1: ArraySearch__aa[0 .. last_index];
-    ensures initialised: REQ_INIT_1: \forall integer k; 0 <= k <= last_index ==> ArraySearch__aa[k] == k;
+    ensures initialised: REQ_INIT_1:
+        \forall integer k; 0 <= k <= last_index ==> ArraySearch__aa[k] == k;
 */
 void ArraySearch__INITIALISATION(void) {
     /*@ loop invariant 0 <= i <= last_index + 1;

@@ -159,7 +159,8 @@ TEST(ArraySearchDeathTest, IndexOutsideTableStopsDebugBuild) {
 #elif defined(NDEBUG)
     FAIL() << "ARRAY_SEARCH_ASSERTIONS is ON, yet NDEBUG is defined: this build has no assertions";
 #elif !GTEST_HAS_DEATH_TEST && ARRAY_SEARCH_HAS_ASSERTION_TEST
-    GTEST_SKIP() << "no death tests on this target; the test assertions.index-outside-table checks the assertion";
+    GTEST_SKIP() << "no death tests on this target; the test assertions.index-outside-table checks "
+                    "the assertion";
 #elif !GTEST_HAS_DEATH_TEST
     FAIL() << "no death tests on this target, and no assertions.index-outside-table in their place "
               "(the toolchain sets ARRAY_SEARCH_ASSERTION_OUTPUT)";

@@ -15,7 +15,8 @@ int main(void) {
         character = getchar();
     }
     const int failed = ferror(stdin);
-    const char* const why = (failed != 0) ? "a read error" : ((feof(stdin) != 0) ? "end of input" : "neither");
+    const char* const why =
+        (failed != 0) ? "a read error" : ((feof(stdin) != 0) ? "end of input" : "neither");
     (void)printf("%lu bytes, %s\n", count, why);
     return (failed != 0) ? 1 : 0;
 }

@@ -48,7 +48,8 @@ int main(void) {
     }
     for (int32_t position = 0; position <= 9; ++position) {
         bool found = false;
-        (void)printf("case ArraySearch__contains value=%" PRId32 ",match-at=%" PRId32 "\n", position, position);
+        (void)printf("case ArraySearch__contains value=%" PRId32 ",match-at=%" PRId32 "\n",
+                     position, position);
         ArraySearch__contains(position, &found);
         expect(found);
     }
