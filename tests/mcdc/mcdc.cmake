@@ -12,7 +12,9 @@
 # it measures. PROFDATA and COV are llvm-profdata and
 # llvm-cov. With PROGRAM set, runs it first, writing its profiles there. With
 # FIGURES and COMPILER set, writes the figures for the datasheet
-# (cmake/figures.cmake), as FIGURES_NAME (mcdc unless it is set).
+# (cmake/figures.cmake), as FIGURES_NAME (mcdc unless it is set); BUILT, when
+# set, follows the source's name in each row's measure after a comma, saying
+# which build's object it is.
 cmake_minimum_required(VERSION 3.25)
 include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/scripts/run_logged.cmake)
 
@@ -123,12 +125,16 @@ if(DEFINED FIGURES)
         list(GET fields ${missed_column} missed_${name})
         list(GET fields ${column} cover_${name})
     endforeach()
+    set(built "")
+    if(DEFINED BUILT)
+        set(built ", ${BUILT}")
+    endif()
     set(rows "")
     set(order conditions regions lines branches)
     set(labels "MC/DC conditions" regions lines branches)
     foreach(name label IN ZIP_LISTS order labels)
         math(EXPR covered "${count_${name}} - ${missed_${name}}")
-        array_search_figure_row(row coverage measure "${label} of `src/array_search.cpp` (llvm-cov)"
+        array_search_figure_row(row coverage measure "${label} of `src/array_search.cpp`${built} (llvm-cov)"
             covered ${covered} of ${count_${name}} share ${cover_${name}}
             workflow "`${ARRAY_SEARCH_FIGURES_WORKFLOW}`")
         list(APPEND rows "${row}")
