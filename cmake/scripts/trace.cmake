@@ -176,7 +176,7 @@ function(array_search_trace_read source_dir)
     file(READ ${source_dir}/tests/transcripts/check_transcript.cmake text)
     string(REGEX MATCHALL "CONDITION STREQUAL \"[a-z-]+\"" conditions "${text}")
     foreach(condition IN LISTS conditions)
-        string(REGEX REPLACE ".*\"(.*)\"" "transcript.\\1" name "${condition}")
+        string(REGEX REPLACE ".*\"(.*)\"" "transcripts.\\1" name "${condition}")
         if(NOT name IN_LIST cmake_tests)
             _trace_error("the test ${name} names no requirement: give it a line"
                 " '# Verifies ${name}: ID...' in tests/transcripts/CMakeLists.txt")
