@@ -79,7 +79,7 @@ array_search_section(hook "The module built with a build's own index check (hook
     stack.get "stack: `get`" stack.add "stack: `add`" stack.contains "stack: `contains`"
     workflow "workflow" compiler "compiler")
 array_search_section(windows "Windows, MSVC's ABI"
-    "The module's object and its DLL from the Release build of the module with clang-cl and lld-link, by `llvm-size`; its data counts read-only data too. clang-cl has no `-fstack-usage`, so there are no stack figures."
+    "The module's object and its DLL from the Release build of the module with clang-cl and lld-link, by `llvm-size`; its data counts read-only data too. In the DLL, lld-link puts the table's zeroed bytes in a `.data` section with no bytes in the file, which `llvm-size` counts in neither column. clang-cl has no `-fstack-usage`, so there are no stack figures."
     target "target" code "module: code" data "module: data" bss "module: zeroed (.bss)"
     dll.code "DLL: code" dll.data "DLL: data" dll.bss "DLL: zeroed (.bss)" workflow "workflow" compiler "compiler")
 array_search_section(cycles "Cycles per call"
