@@ -6,10 +6,12 @@
 # conditions are each covered in full, and unless each MC/DC decision that
 # llvm-cov measures in SOURCE has its name on the line before it, the comment
 # "/* MC/DC decision NAME: ID... */" that names its requirements
-# (docs/requirements.md); with EVERY_DECISION set, as for the build that
-# compiles every decision of SOURCE (the hook build's, whose guard the default
-# build leaves out), also unless each such name stands before a decision that
-# it measures. PROFDATA and COV are llvm-profdata and
+# (docs/requirements.md); with MEASURES set, a regular expression, also
+# unless each name that it matches stands before a decision that this report
+# measures. Each build measures some of the decisions alone: the default build
+# its index checks, the hook build its guards (the hook build's index check is
+# its own macro, whose decision llvm-cov counts where the macro is defined, not
+# in SOURCE). PROFDATA and COV are llvm-profdata and
 # llvm-cov. With PROGRAM set, runs it first, writing its profiles there. With
 # FIGURES and COMPILER set, writes the figures for the datasheet
 # (cmake/figures.cmake), as FIGURES_NAME (mcdc unless it is set); BUILT, when
@@ -92,9 +94,9 @@ foreach(region IN LISTS regions)
             " '/* MC/DC decision NAME: ID... */' on the line before it\n")
     endif()
 endforeach()
-if(EVERY_DECISION)
+if(DEFINED MEASURES)
     foreach(line IN LISTS named)
-        if(NOT line IN_LIST regions)
+        if(name_${line} MATCHES "${MEASURES}" AND NOT line IN_LIST regions)
             string(APPEND unnamed "the name MC/DC decision ${name_${line}} stands before line ${line}, where llvm-cov"
                 " measures no decision\n")
         endif()
