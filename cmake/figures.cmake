@@ -249,6 +249,8 @@ if(CMAKE_SCRIPT_MODE_FILE STREQUAL CMAKE_CURRENT_LIST_FILE)
         array_search_tool_version(version ${run})
         list(APPEND tools "${version}")
     endforeach()
+    # One compiler for both languages is one tool.
+    list(REMOVE_DUPLICATES tools)
     array_search_write_figures(tests TOOL ${tools})
     return()
 elseif(CMAKE_SCRIPT_MODE_FILE)
