@@ -129,7 +129,7 @@ if(DEFINED FIGURES)
         program.bss ${program_bss} workflow "`${ARRAY_SEARCH_FIGURES_WORKFLOW}`" compiler "${compiler}")
     # The hook build's object beside it, and what its index check adds.
     math(EXPR beyond "${hook_text} - ${module_text}")
-    array_search_figure_row(hook_row hook board "`${BOARD}`" code ${hook_data} data ${hook_text}
+    array_search_figure_row(hook_row hook board "`${BOARD}`" code ${hook_text} data ${hook_data}
         bss ${hook_bss} beyond ${beyond} ${hook_stacks}
         workflow "`${ARRAY_SEARCH_FIGURES_WORKFLOW}`" compiler "${compiler}")
     array_search_write_figures(footprint-${BOARD} TOOL "${compiler}" ROW "${row}" "${hook_row}")

@@ -172,8 +172,8 @@ elseif(MODE STREQUAL "budget")
         foreach(operation IN LISTS operations)
             string(TOUPPER ${operation} key)
             array_search_figure_row(row instructions board "`${BOARD}`" operation "`ArraySearch__${operation}`"
-                best ${worst_${operation}} best.case ${best_case_${operation}}
-                worst ${best_${operation}} worst.case ${worst_case_${operation}} budget ${BUDGET_${key}}
+                best ${best_${operation}} best.case ${best_case_${operation}}
+                worst ${worst_${operation}} worst.case ${worst_case_${operation}} budget ${BUDGET_${key}}
                 workflow "`${ARRAY_SEARCH_FIGURES_WORKFLOW}`")
             list(APPEND figure_rows "${row}")
         endforeach()
