@@ -72,16 +72,33 @@ array_search_section(footprint "Footprint at -Os"
     stack.INITIALISATION "stack: `INITIALISATION`" stack.get "stack: `get`" stack.add "stack: `add`"
     stack.contains "stack: `contains`" program.code "whole program: code" program.data "whole program: .data"
     program.bss "whole program: .bss" workflow "workflow" compiler "compiler")
+array_search_section(hook "The module built with a build's own index check (hook)"
+    "The module's object as a build that defines its own index check compiles it (`ARRAY_SEARCH_ASSERT` with `NDEBUG`, as `tests/hook/` builds it), at -Os beside the default build above, from the same `size` and `-fstack-usage`; the footprint's budgets are the default build's alone."
+    board "board" code "code (.text)" data "initialised RAM (.data)" bss "zeroed RAM (.bss)"
+    beyond "code beyond the default build" stack.INITIALISATION "stack: `INITIALISATION`"
+    stack.get "stack: `get`" stack.add "stack: `add`" stack.contains "stack: `contains`"
+    workflow "workflow" compiler "compiler")
+array_search_section(windows "Windows, MSVC's ABI"
+    "The module's object and its DLL from the Release build of the module with clang-cl and lld-link, by `llvm-size`; its data counts read-only data too. In the DLL, lld-link puts the table's zeroed bytes in a `.data` section with no bytes in the file, which `llvm-size` counts in neither column. clang-cl has no `-fstack-usage`, so there are no stack figures."
+    target "target" code "module: code" data "module: data" bss "module: zeroed (.bss)"
+    dll.code "DLL: code" dll.data "DLL: data" dll.bss "DLL: zeroed (.bss)" workflow "workflow" compiler "compiler")
 array_search_section(cycles "Cycles per call"
     "From the call to the return, counted by simavr on the board at -Os; each figure with the case that gives it."
     board "board" operation "operation" best "best case: cycles" best.case "best case"
     worst "worst case: cycles" worst.case "worst case" workflow "workflow")
+array_search_section(instructions "Instructions per call"
+    "From an operation's first instruction to its return, that included, as qemu executes them on the board at -Os (one instruction a block, a line of its log each); each figure with the case that gives it, and the budget of the worst case (`INSTRUCTION_BUDGET` of the board's port). qemu counts instructions, not cycles: the cycles above are the ATmega328P's alone."
+    board "board" operation "operation" best "best case: instructions" best.case "best case"
+    worst "worst case: instructions" worst.case "worst case" budget "budget: instructions" workflow "workflow")
 array_search_section(proof "Proof"
     "The contracts in the module's source, and what a caller relies on across calls (`proof/`), with Frama-C's WP and run-time error checks."
     proved "goals proved" goals "goals" workflow "workflow")
 array_search_section(coverage "Coverage"
-    "Of `src/array_search.cpp` by llvm-cov (MC/DC conditions, regions, lines, branches), and of `src/` by gcovr (lines, branches)."
+    "Of `src/array_search.cpp` by llvm-cov (MC/DC conditions, regions, lines, branches), of it as the hook build compiles it, with its own index check, by llvm-cov too, and of `src/` by gcovr (lines, branches)."
     measure "measure" covered "covered" of "of" share "share" workflow "workflow")
+array_search_section(trace "Requirements trace"
+    "Each requirement of [docs/requirements.md](../../docs/requirements.md), with the tests, the proof's goals and the MC/DC decisions that name it, read from the sources; `trace.both-ways` holds the trace both ways."
+    requirement "requirement" tests "tests" goals "goals" decisions "MC/DC decisions" workflow "workflow")
 array_search_section(misra "MISRA C:2012"
     "The findings of cppcheck's misra addon on the module as C99, each a deviation that [docs/misra.md](../../docs/misra.md) records with its reason."
     rule "rule" findings "findings" workflow "workflow")
@@ -232,6 +249,8 @@ if(CMAKE_SCRIPT_MODE_FILE STREQUAL CMAKE_CURRENT_LIST_FILE)
         array_search_tool_version(version ${run})
         list(APPEND tools "${version}")
     endforeach()
+    # One compiler for both languages is one tool.
+    list(REMOVE_DUPLICATES tools)
     array_search_write_figures(tests TOOL ${tools})
     return()
 elseif(CMAKE_SCRIPT_MODE_FILE)

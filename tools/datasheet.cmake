@@ -24,10 +24,14 @@
 #   MISSING     instead of failing, write the workflows to run to this file,
 #               one a line, and write no page
 #
-# The figures it requires: per board, footprint-BOARD (and cycles-BOARD where
-# it counts cycles) of the board's MinSizeRel workflow; proof of proof; mcdc of
-# mcdc; coverage of coverage; misra of test; and the JUnit file with tests.txt
-# (the marker datasheet.whole-run-marker's) of each of those workflows. Any
+# The figures it requires: per board, footprint-BOARD (with the hook build's
+# row), cycles-BOARD where it counts cycles (a cycles/ folder) and
+# instructions-BOARD where its port has an INSTRUCTION_BUDGET, of the board's
+# MinSizeRel workflow; proof of proof; mcdc and mcdc-hook of mcdc; coverage of
+# coverage; misra and trace of test; footprint-windows-ARCH of each workflow
+# for MSVC's ABI that ran (every one under CI); and the JUnit file with
+# tests.txt (the marker datasheet.whole-run-marker's) of each of those
+# workflows. Any
 # other workflow's tests are listed when they ran; with ARRAY_SEARCH_CI set in
 # the environment, as CI sets it, every workflow with a test step must have.
 # A new figures file is one line of `required` below.
@@ -86,9 +90,22 @@ foreach(port IN LISTS ports)
     if(EXISTS ${SOURCE_DIR}/ports/${board}/cycles/CMakeLists.txt)
         list(APPEND required "${found} cycles-${board}")
     endif()
+    if(text MATCHES "\n[ \t]*INSTRUCTION_BUDGET[ \t]")
+        list(APPEND required "${found} instructions-${board}")
+    endif()
     list(APPEND tested ${found})
 endforeach()
-list(APPEND required "proof proof" "mcdc mcdc" "coverage coverage" "test misra")
+list(APPEND required "proof proof" "mcdc mcdc" "mcdc mcdc-hook" "coverage coverage" "test misra" "test trace")
+# The Windows footprint of each workflow for MSVC's ABI (its triple ends in
+# -windows-msvc), when it ran, or under CI, which runs every workflow.
+foreach(workflow IN LISTS workflows)
+    array_search_preset_value(triple ${workflow_${workflow}} cacheVariables ARRAY_SEARCH_TRIPLE)
+    if(triple MATCHES "^([^-]+)-.*-windows-msvc$" AND tests_${workflow}
+            AND ("$ENV{ARRAY_SEARCH_CI}" OR EXISTS ${BUILD_ROOT}/${workflow_${workflow}}/figures/junit.xml))
+        list(APPEND required "${workflow} footprint-windows-${CMAKE_MATCH_1}")
+        list(APPEND tested ${workflow})
+    endif()
+endforeach()
 foreach(workflow IN LISTS tested)
     if(NOT workflow IN_LIST workflows)
         message(FATAL_ERROR "datasheet: figures come from the workflow preset ${workflow}, which is not there")
@@ -205,7 +222,7 @@ foreach(entry IN LISTS required)
             set(tool_${id} "${tool}")
             set(made_${id} "")
         endif()
-        if(NOT "${name}" IN_LIST made_${id})
+        if(NOT "${name} of ${workflow}" IN_LIST made_${id})
             list(APPEND made_${id} "${name} of ${workflow}")
         endif()
     endforeach()

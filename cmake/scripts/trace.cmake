@@ -29,14 +29,13 @@
 #       broken link, empty when the trace holds both ways
 #   array_search_trace_rows(OUT SOURCE_DIR)
 #       OUT: the matrix, one row a requirement, "ID|tests|goals|decisions",
-#       each list joined with ", "; for the check's figures and the datasheet
-#   array_search_trace_section(OUT ROWS)
-#       OUT: the datasheet's section of the matrix, in Markdown, from ROWS as
-#       array_search_trace_rows() gives them, or as the figures of trace.txt
-#       hold them ("ID tests|goals|decisions")
+#       each list joined with ", ", the fields in the order of
+#       ARRAY_SEARCH_TRACE_COLUMNS (the keys of the datasheet's columns,
+#       cmake/figures.cmake); for the check's figures and the datasheet
 include_guard(GLOBAL)
 
 set(ARRAY_SEARCH_TRACE_ID "[A-Z][A-Z0-9-]*-[0-9]+")
+set(ARRAY_SEARCH_TRACE_COLUMNS requirement tests goals decisions)
 
 function(array_search_trace_files out source_dir)
     file(GLOB_RECURSE cmake_files RELATIVE ${source_dir}
@@ -347,31 +346,4 @@ function(array_search_trace_rows out source_dir)
         list(APPEND rows "${row}")
     endforeach()
     set(${out} "${rows}" PARENT_SCOPE)
-endfunction()
-
-function(array_search_trace_section out rows)
-    string(CONCAT text "## Trace\n\nEach requirement of [docs/requirements.md](../../docs/requirements.md), with the tests,"
-        " the proof's goals and the MC/DC decisions that name it; \`trace.both-ways\` holds the trace both"
-        " ways.\n\n| requirement | tests | goals | MC/DC decisions |\n|---|---|---|---|\n")
-    foreach(row IN LISTS rows)
-        string(REGEX MATCH "^([^| ]+)[| ](.*)$" row "${row}")
-        set(row "${CMAKE_MATCH_1}|${CMAKE_MATCH_2}")
-        string(REPLACE "|" ";" fields "${row}")
-        list(LENGTH fields count)
-        if(NOT count EQUAL 4)
-            message(FATAL_ERROR "array_search_trace_section: the row '${row}' is not ID|tests|goals|decisions")
-        endif()
-        set(cells "")
-        foreach(field IN LISTS fields)
-            if(field STREQUAL "")
-                list(APPEND cells "none")
-            else()
-                string(REPLACE ", " "\`, \`" field "${field}")
-                list(APPEND cells "\`${field}\`")
-            endif()
-        endforeach()
-        list(JOIN cells " | " cells)
-        string(APPEND text "| ${cells} |\n")
-    endforeach()
-    set(${out} "${text}" PARENT_SCOPE)
 endfunction()

@@ -12,7 +12,8 @@
 #                .bss == BUDGET_BSS, and every one of the four operations uses
 #                at most BUDGET_STACK bytes of static stack; with FIGURES,
 #                BOARD and COMPILER set, writes the figures for the datasheet
-#                (cmake/figures.cmake) as footprint-BOARD
+#                (cmake/figures.cmake) as footprint-BOARD: a row of the
+#                footprint and one of the hook build's
 #         print  prints the figures as Markdown tables
 cmake_minimum_required(VERSION 3.25)
 include(${INPUTS})
@@ -118,11 +119,18 @@ if(DEFINED FIGURES)
     include(${FIGURES}/context.cmake)
     array_search_tool_version(compiler ${COMPILER})
     set(stacks "")
+    set(hook_stacks "")
     foreach(operation IN ITEMS INITIALISATION get add contains)
         list(APPEND stacks stack.${operation} ${stack_ArraySearch__${operation}})
+        list(APPEND hook_stacks stack.${operation} ${hook_stack_ArraySearch__${operation}})
     endforeach()
     array_search_figure_row(row footprint board "`${BOARD}`" code ${module_text} data ${module_data}
         bss ${module_bss} ${stacks} program.code ${program_text} program.data ${program_data}
         program.bss ${program_bss} workflow "`${ARRAY_SEARCH_FIGURES_WORKFLOW}`" compiler "${compiler}")
-    array_search_write_figures(footprint-${BOARD} TOOL "${compiler}" ROW "${row}")
+    # The hook build's object beside it, and what its index check adds.
+    math(EXPR beyond "${hook_text} - ${module_text}")
+    array_search_figure_row(hook_row hook board "`${BOARD}`" code ${hook_text} data ${hook_data}
+        bss ${hook_bss} beyond ${beyond} ${hook_stacks}
+        workflow "`${ARRAY_SEARCH_FIGURES_WORKFLOW}`" compiler "${compiler}")
+    array_search_write_figures(footprint-${BOARD} TOOL "${compiler}" ROW "${row}" "${hook_row}")
 endif()

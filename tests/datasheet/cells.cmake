@@ -16,14 +16,23 @@ set(footprint board "board" code "code (.text)" data "initialised RAM (.data)" b
     stack.INITIALISATION "stack: `INITIALISATION`" stack.get "stack: `get`" stack.add "stack: `add`"
     stack.contains "stack: `contains`" program.code "whole program: code" program.data "whole program: .data"
     program.bss "whole program: .bss" workflow "workflow" compiler "compiler")
+set(hook board "board" code "code (.text)" data "initialised RAM (.data)" bss "zeroed RAM (.bss)"
+    beyond "code beyond the default build" stack.INITIALISATION "stack: `INITIALISATION`"
+    stack.get "stack: `get`" stack.add "stack: `add`" stack.contains "stack: `contains`"
+    workflow "workflow" compiler "compiler")
+set(windows target "target" code "module: code" data "module: data" bss "module: zeroed (.bss)"
+    dll.code "DLL: code" dll.data "DLL: data" dll.bss "DLL: zeroed (.bss)" workflow "workflow" compiler "compiler")
 set(cycles board "board" operation "operation" best "best case: cycles" best.case "best case"
     worst "worst case: cycles" worst.case "worst case" workflow "workflow")
+set(instructions board "board" operation "operation" best "best case: instructions" best.case "best case"
+    worst "worst case: instructions" worst.case "worst case" budget "budget: instructions" workflow "workflow")
 set(proof proved "goals proved" goals "goals" workflow "workflow")
 set(coverage measure "measure" covered "covered" of "of" share "share" workflow "workflow")
+set(trace requirement "requirement" tests "tests" goals "goals" decisions "MC/DC decisions" workflow "workflow")
 set(misra rule "rule" findings "findings" workflow "workflow")
 set(tests workflow "workflow" passed "passed" skipped "skipped" tools "tools")
 set(tools tool "tool" made "made")
-set(sections footprint cycles proof coverage misra tests tools)
+set(sections footprint hook windows cycles instructions proof coverage trace misra tests tools)
 
 set(failures "")
 if(NOT sections STREQUAL ARRAY_SEARCH_SECTIONS)

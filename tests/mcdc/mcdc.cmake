@@ -6,13 +6,17 @@
 # conditions are each covered in full, and unless each MC/DC decision that
 # llvm-cov measures in SOURCE has its name on the line before it, the comment
 # "/* MC/DC decision NAME: ID... */" that names its requirements
-# (docs/requirements.md); with EVERY_DECISION set, as for the build that
-# compiles every decision of SOURCE (the hook build's, whose guard the default
-# build leaves out), also unless each such name stands before a decision that
-# it measures. PROFDATA and COV are llvm-profdata and
+# (docs/requirements.md); with MEASURES set, a regular expression, also
+# unless each name that it matches stands before a decision that this report
+# measures. Each build measures some of the decisions alone: the default build
+# its index checks, the hook build its guards (the hook build's index check is
+# its own macro, whose decision llvm-cov counts where the macro is defined, not
+# in SOURCE). PROFDATA and COV are llvm-profdata and
 # llvm-cov. With PROGRAM set, runs it first, writing its profiles there. With
 # FIGURES and COMPILER set, writes the figures for the datasheet
-# (cmake/figures.cmake), as FIGURES_NAME (mcdc unless it is set).
+# (cmake/figures.cmake), as FIGURES_NAME (mcdc unless it is set); BUILT, when
+# set, follows the source's name in each row's measure after a comma, saying
+# which build's object it is.
 cmake_minimum_required(VERSION 3.25)
 include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/scripts/run_logged.cmake)
 
@@ -90,9 +94,9 @@ foreach(region IN LISTS regions)
             " '/* MC/DC decision NAME: ID... */' on the line before it\n")
     endif()
 endforeach()
-if(EVERY_DECISION)
+if(DEFINED MEASURES)
     foreach(line IN LISTS named)
-        if(NOT line IN_LIST regions)
+        if(name_${line} MATCHES "${MEASURES}" AND NOT line IN_LIST regions)
             string(APPEND unnamed "the name MC/DC decision ${name_${line}} stands before line ${line}, where llvm-cov"
                 " measures no decision\n")
         endif()
@@ -123,12 +127,16 @@ if(DEFINED FIGURES)
         list(GET fields ${missed_column} missed_${name})
         list(GET fields ${column} cover_${name})
     endforeach()
+    set(built "")
+    if(DEFINED BUILT)
+        set(built ", ${BUILT}")
+    endif()
     set(rows "")
     set(order conditions regions lines branches)
     set(labels "MC/DC conditions" regions lines branches)
     foreach(name label IN ZIP_LISTS order labels)
         math(EXPR covered "${count_${name}} - ${missed_${name}}")
-        array_search_figure_row(row coverage measure "${label} of `src/array_search.cpp` (llvm-cov)"
+        array_search_figure_row(row coverage measure "${label} of `src/array_search.cpp`${built} (llvm-cov)"
             covered ${covered} of ${count_${name}} share ${cover_${name}}
             workflow "`${ARRAY_SEARCH_FIGURES_WORKFLOW}`")
         list(APPEND rows "${row}")

@@ -8,9 +8,10 @@
 #   SIZE      llvm-size
 #   OBJECT    the module's object; DLL, the DLL
 #   FIGURES   the build's figures/; NAME, the figures' file (footprint-windows-ARCH)
+#   TARGET    the target's triple, the first cell of its row of the datasheet
 #   COMPILER  the compiler, named by its version
 cmake_minimum_required(VERSION 3.25)
-foreach(var IN ITEMS SIZE OBJECT DLL FIGURES NAME COMPILER)
+foreach(var IN ITEMS SIZE OBJECT DLL FIGURES NAME TARGET COMPILER)
     if(NOT DEFINED ${var} OR "${${var}}" STREQUAL "")
         message(FATAL_ERROR "footprint: ${var} is not set")
     endif()
@@ -35,8 +36,9 @@ endif()
 
 include(${FIGURES}/context.cmake)
 array_search_tool_version(compiler ${COMPILER})
-array_search_write_figures(${NAME} TOOL "${compiler}"
-    FIGURE "code ${module_text}" "data ${module_data}" "bss ${module_bss}"
-        "dll.code ${dll_text}" "dll.data ${dll_data}" "dll.bss ${dll_bss}")
+array_search_figure_row(row windows target "`${TARGET}`" code ${module_text} data ${module_data}
+    bss ${module_bss} dll.code ${dll_text} dll.data ${dll_data} dll.bss ${dll_bss}
+    workflow "`${ARRAY_SEARCH_FIGURES_WORKFLOW}`" compiler "${compiler}")
+array_search_write_figures(${NAME} TOOL "${compiler}" ROW "${row}")
 message(STATUS "footprint: the module's code ${module_text}, data ${module_data}, bss ${module_bss};"
     " the DLL's code ${dll_text}, data ${dll_data}")

@@ -6,8 +6,8 @@
 # contract clause where its method says proof, and every test, goal and
 # decision that names a requirement names one that the page has. With FIGURES
 # set to the build's figures/, it then writes the matrix for the datasheet
-# (cmake/figures.cmake) as trace.txt: a figure "requirement.ID" a row, its
-# value "tests|goals|decisions".
+# (cmake/figures.cmake) as trace.txt: a row of its section trace a
+# requirement, with its tests, goals and decisions.
 cmake_minimum_required(VERSION 3.25)
 if(NOT DEFINED SOURCE_DIR)
     message(FATAL_ERROR "check_trace: SOURCE_DIR is not set")
@@ -23,16 +23,29 @@ if(trace_errors)
         " ${SOURCE_DIR}:\n  ${shown}")
 endif()
 array_search_trace_rows(rows ${SOURCE_DIR})
-set(figures "")
 foreach(row IN LISTS rows)
-    string(REPLACE "|" ";" fields "${row}")
-    list(POP_FRONT fields id)
-    list(JOIN fields "|" value)
-    list(APPEND figures "requirement.${id} ${value}")
     message(STATUS "${row}")
 endforeach()
 message(STATUS "trace: each of the ${count} requirements is verified, and all evidence names requirements that exist")
+# The matrix, a row of the datasheet's trace a requirement: each name in
+# backquotes, "none" where nothing names it.
 if(DEFINED FIGURES)
     include(${FIGURES}/context.cmake)
-    array_search_write_figures(trace FIGURE ${figures})
+    set(figure_rows "")
+    foreach(row IN LISTS rows)
+        string(REPLACE "|" ";" fields "${row}")
+        set(cells "")
+        foreach(key field IN ZIP_LISTS ARRAY_SEARCH_TRACE_COLUMNS fields)
+            if(field STREQUAL "")
+                set(field none)
+            else()
+                string(REPLACE ", " "`, `" field "${field}")
+                set(field "`${field}`")
+            endif()
+            list(APPEND cells ${key} "${field}")
+        endforeach()
+        array_search_figure_row(figure_row trace ${cells} workflow "`${ARRAY_SEARCH_FIGURES_WORKFLOW}`")
+        list(APPEND figure_rows "${figure_row}")
+    endforeach()
+    array_search_write_figures(trace ROW ${figure_rows})
 endif()

@@ -22,8 +22,8 @@
 #                         case of ArraySearch__contains, a match at position
 #                         0, takes at most half its worst; with FIGURES, BOARD
 #                         and COMPILER set, writes each operation's best and
-#                         worst case for the datasheet (cmake/figures.cmake)
-#                         as instructions-BOARD
+#                         worst case, with its budget, for the datasheet
+#                         (cmake/figures.cmake) as instructions-BOARD
 #             early-exit  fails unless that best case takes at most half the
 #                         worst
 #             print       prints the best and worst cases as a Markdown table
@@ -168,12 +168,16 @@ elseif(MODE STREQUAL "budget")
         list(GET EMULATOR 0 qemu)
         array_search_tool_version(emulator ${qemu})
         array_search_tool_version(compiler ${COMPILER})
-        set(figures "")
+        set(figure_rows "")
         foreach(operation IN LISTS operations)
-            list(APPEND figures "best.${operation} ${best_${operation}} ${best_case_${operation}}"
-                "worst.${operation} ${worst_${operation}} ${worst_case_${operation}}")
+            string(TOUPPER ${operation} key)
+            array_search_figure_row(row instructions board "`${BOARD}`" operation "`ArraySearch__${operation}`"
+                best ${best_${operation}} best.case ${best_case_${operation}}
+                worst ${worst_${operation}} worst.case ${worst_case_${operation}} budget ${BUDGET_${key}}
+                workflow "`${ARRAY_SEARCH_FIGURES_WORKFLOW}`")
+            list(APPEND figure_rows "${row}")
         endforeach()
-        array_search_write_figures(instructions-${BOARD} TOOL "${emulator}" "${compiler}" FIGURE ${figures})
+        array_search_write_figures(instructions-${BOARD} TOOL "${emulator}" "${compiler}" ROW ${figure_rows})
     endif()
 elseif(MODE STREQUAL "early-exit")
     if(early_exit)
