@@ -33,9 +33,9 @@
 
 /* The version of the module that this header declares. */
 #define ARRAY_SEARCH_VERSION_MAJOR 1
-#define ARRAY_SEARCH_VERSION_MINOR 0
+#define ARRAY_SEARCH_VERSION_MINOR 1
 #define ARRAY_SEARCH_VERSION_PATCH 0
-#define ARRAY_SEARCH_VERSION "1.0.0"
+#define ARRAY_SEARCH_VERSION "1.1.0"
 
 /* The build's configuration of the module, if it has one: when
  * ARRAY_SEARCH_CONFIG_HEADER is defined, as an object-like macro that names a
