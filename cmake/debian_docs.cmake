@@ -27,27 +27,46 @@ file(WRITE ${PROJECT_BINARY_DIR}/debian/copyright
     "License: MIT\n"
     "${license_text}")
 
-# changelog: one entry a "## VERSION" section of CHANGELOG.md, each "- " item a
-# "  * " item, dated with the release date, or SOURCE_DATE_EPOCH when it is set.
+# changelog: one entry a release's "## VERSION - DAY" section of CHANGELOG.md,
+# each "- " item a "  * " item. The newest release is dated with the release
+# date, or SOURCE_DATE_EPOCH when it is set; each earlier one with its own day,
+# but always a day before the entry above it, as Debian's tools require a
+# changelog's dates to fall.
 set(saved_epoch "$ENV{SOURCE_DATE_EPOCH}")
-if(saved_epoch STREQUAL "")
-    set(ENV{SOURCE_DATE_EPOCH} ${ARRAY_SEARCH_RELEASE_DATE})
-endif()
-string(TIMESTAMP release_date "%a, %d %b %Y %H:%M:%S +0000" UTC)
-set(ENV{SOURCE_DATE_EPOCH} "${saved_epoch}")
 file(STRINGS ${PROJECT_SOURCE_DIR}/CHANGELOG.md lines)
 set(changelog "")
 set(in_entry OFF)
+set(newer_seconds "")
 # Closes the entry being written, if any.
 macro(close_entry)
     if(in_entry)
-        string(APPEND changelog "\n\n -- ${ARRAY_SEARCH_MAINTAINER}  ${release_date}\n\n")
+        string(APPEND changelog "\n\n -- ${ARRAY_SEARCH_MAINTAINER}  ${entry_date}\n\n")
     endif()
 endmacro()
 foreach(line IN LISTS lines)
-    if(line MATCHES "^## ([0-9][0-9.]*)")
+    if(line MATCHES "^## ([0-9][0-9.]*)( - ([0-9-]+))?$")
         close_entry()
-        string(APPEND changelog "array-search (${CMAKE_MATCH_1}) unstable; urgency=medium\n")
+        set(entry_version ${CMAKE_MATCH_1})
+        set(entry_day "${CMAKE_MATCH_3}")
+        if(newer_seconds STREQUAL "")
+            set(entry_seconds ${ARRAY_SEARCH_RELEASE_DATE})
+            if(NOT saved_epoch STREQUAL "")
+                set(entry_seconds ${saved_epoch})
+            endif()
+        else()
+            math(EXPR entry_seconds "${newer_seconds} - 86400")
+            if(NOT entry_day STREQUAL "")
+                array_search_day_seconds(own_seconds ${entry_day})
+                if(own_seconds LESS entry_seconds)
+                    set(entry_seconds ${own_seconds})
+                endif()
+            endif()
+        endif()
+        set(newer_seconds ${entry_seconds})
+        set(ENV{SOURCE_DATE_EPOCH} ${entry_seconds})
+        string(TIMESTAMP entry_date "%a, %d %b %Y %H:%M:%S +0000" UTC)
+        set(ENV{SOURCE_DATE_EPOCH} "${saved_epoch}")
+        string(APPEND changelog "array-search (${entry_version}) unstable; urgency=medium\n")
         set(in_entry ON)
     elseif(in_entry AND line MATCHES "^- (.*)")
         string(APPEND changelog "\n  * ${CMAKE_MATCH_1}")

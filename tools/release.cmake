@@ -7,7 +7,7 @@
 #
 # It writes the version's home, the four version macros of src/array_search.h,
 # and the date's, ARRAY_SEARCH_RELEASE_DAY in CMakeLists.txt, and turns the
-# "## Unreleased" heading at the top of CHANGELOG.md into "## VERSION", with a
+# "## Unreleased" heading at the top of CHANGELOG.md into "## VERSION - DATE", with a
 # new, empty "## Unreleased" above it. Every other copy of the version and the
 # date is made from these at configure time. It writes nothing unless every
 # step can be done. ROOT, when set, is the tree to write instead of this one.
@@ -73,7 +73,7 @@ else()
             " \"- \" item a change\n")
     endif()
     string(SUBSTRING "${changelog}" 0 ${at} before)
-    set(changelog "${before}\n## Unreleased\n\n## ${VERSION}\n${rest}")
+    set(changelog "${before}\n## Unreleased\n\n## ${VERSION} - ${DATE}\n${rest}")
 endif()
 
 if(failures)
@@ -89,4 +89,4 @@ foreach(path IN LISTS paths)
     file(RENAME ${ROOT}/${path}.release ${ROOT}/${path})
 endforeach()
 message(STATUS "release: ${VERSION} of ${DATE} written to src/array_search.h and CMakeLists.txt; CHANGELOG.md's"
-    " \"## Unreleased\" is now \"## ${VERSION}\", with a new \"## Unreleased\" above it")
+    " \"## Unreleased\" is now \"## ${VERSION} - ${DATE}\", with a new \"## Unreleased\" above it")

@@ -6,7 +6,8 @@
 #     starts with its first line and README's count of its bytes, and the .nf
 #     block of the manual page's template MANUAL;
 #   - the version, VERSION: CHANGELOG's first heading is "## Unreleased", and
-#     its next the version's, "## VERSION"; no other document spells a version
+#     its next the version's with the release day of CMAKELISTS,
+#     "## VERSION - DAY"; no other document spells a version
 #     of the project (an archive's name, a tag, a quoted version string), as
 #     each writes VERSION or a pattern where the version goes: every Markdown
 #     file of ROOT, outside build/, with README and HACKING where they say;
@@ -68,8 +69,12 @@ list(GET entries 1 second)
 if(NOT first STREQUAL "## Unreleased")
     string(APPEND failures "${CHANGELOG}: the first heading is \"${first}\", not \"## Unreleased\"\n")
 endif()
-if(NOT second STREQUAL "## ${VERSION}")
-    string(APPEND failures "${CHANGELOG}: the entry after \"## Unreleased\" is \"${second}\", not \"## ${VERSION}\"\n")
+# The release's heading carries its day, ARRAY_SEARCH_RELEASE_DAY of CMAKELISTS.
+file(STRINGS ${CMAKELISTS} day REGEX "^set\\(ARRAY_SEARCH_RELEASE_DAY ")
+string(REGEX REPLACE "^set\\(ARRAY_SEARCH_RELEASE_DAY (.*)\\)$" "\\1" day "${day}")
+if(NOT second STREQUAL "## ${VERSION} - ${day}")
+    string(APPEND failures "${CHANGELOG}: the entry after \"## Unreleased\" is \"${second}\", not"
+        " \"## ${VERSION} - ${day}\", the release and its day\n")
 endif()
 
 # No document spells a version of the project: a name of the project's, a

@@ -6,7 +6,8 @@
 # Without PLANT, it fails, naming the cause, unless:
 #   - the snapshot's header declares the trial version, its
 #     ARRAY_SEARCH_RELEASE_DAY is the trial date, and its CHANGELOG.md has a
-#     new "## Unreleased" heading above "## VERSION", where the old one was;
+#     new "## Unreleased" heading above "## VERSION - DATE", where the old one
+#     was;
 #   - git sees only those three files changed;
 #   - in those, putting the old version and day back in place of the trial's,
 #     and the old heading, gives each file as it was;
@@ -115,7 +116,7 @@ foreach(path IN LISTS homes)
         endif()
     endforeach()
     if(path STREQUAL "CHANGELOG.md")
-        string(REPLACE "\n## Unreleased\n\n## ${version}\n" "\n## Unreleased\n" after "${after}")
+        string(REPLACE "\n## Unreleased\n\n## ${version} - ${date}\n" "\n## Unreleased\n" after "${after}")
     elseif(path STREQUAL "src/array_search.h")
         foreach(macro trial old IN ZIP_LISTS macros trial_parts old_parts)
             string(REPLACE "\n#define ARRAY_SEARCH_VERSION_${macro} ${trial}\n"
