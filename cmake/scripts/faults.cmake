@@ -35,6 +35,24 @@ function(plant_fault var name)
     set(${var} "${text}" PARENT_SCOPE)
 endfunction()
 
+# In a project: adds the object library TARGET, a copy of the module's source
+# with the fault NAME planted, in planted-NAME/ of the current build folder,
+# compiled with the module's own include folders and options and nothing
+# optimised across it, for a board program that measures the copy instead.
+function(array_search_faulty_module target name)
+    set(source ${PROJECT_SOURCE_DIR}/src/array_search.cpp)
+    file(READ ${source} text)
+    plant_fault(text ${name})
+    set(copy ${CMAKE_CURRENT_BINARY_DIR}/planted-${name}/array_search.cpp)
+    file(CONFIGURE OUTPUT ${copy} CONTENT "${text}" @ONLY)
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${source} ${ARRAY_SEARCH_FAULTS})
+    add_library(${target} OBJECT ${copy})
+    target_include_directories(${target} PRIVATE $<TARGET_PROPERTY:array_search,INCLUDE_DIRECTORIES>)
+    target_compile_options(${target} PRIVATE $<TARGET_PROPERTY:array_search,COMPILE_OPTIONS>)
+    set_target_properties(${target} PROPERTIES INTERPROCEDURAL_OPTIMIZATION OFF
+        CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)
+endfunction()
+
 # MISRA: a goto in ArraySearch__add (rule 15.1).
 array_search_fault(goto
     "    ArraySearch__aa[index] = value;\n"
