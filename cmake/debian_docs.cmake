@@ -28,55 +28,12 @@ file(WRITE ${PROJECT_BINARY_DIR}/debian/copyright
     "${license_text}")
 
 # changelog: one entry a release's "## VERSION - DAY" section of CHANGELOG.md,
-# each "- " item a "  * " item. The newest release is dated with the release
-# date, or SOURCE_DATE_EPOCH when it is set; each earlier one with its own day,
-# but always a day before the entry above it, as Debian's tools require a
-# changelog's dates to fall.
-set(saved_epoch "$ENV{SOURCE_DATE_EPOCH}")
-file(STRINGS ${PROJECT_SOURCE_DIR}/CHANGELOG.md lines)
-set(changelog "")
-set(in_entry OFF)
-set(newer_seconds "")
-# Closes the entry being written, if any.
-macro(close_entry)
-    if(in_entry)
-        string(APPEND changelog "\n\n -- ${ARRAY_SEARCH_MAINTAINER}  ${entry_date}\n\n")
-    endif()
-endmacro()
-foreach(line IN LISTS lines)
-    if(line MATCHES "^## ([0-9][0-9.]*)( - ([0-9-]+))?$")
-        close_entry()
-        set(entry_version ${CMAKE_MATCH_1})
-        set(entry_day "${CMAKE_MATCH_3}")
-        if(newer_seconds STREQUAL "")
-            set(entry_seconds ${ARRAY_SEARCH_RELEASE_DATE})
-            if(NOT saved_epoch STREQUAL "")
-                set(entry_seconds ${saved_epoch})
-            endif()
-        else()
-            math(EXPR entry_seconds "${newer_seconds} - 86400")
-            if(NOT entry_day STREQUAL "")
-                array_search_day_seconds(own_seconds ${entry_day})
-                if(own_seconds LESS entry_seconds)
-                    set(entry_seconds ${own_seconds})
-                endif()
-            endif()
-        endif()
-        set(newer_seconds ${entry_seconds})
-        set(ENV{SOURCE_DATE_EPOCH} ${entry_seconds})
-        string(TIMESTAMP entry_date "%a, %d %b %Y %H:%M:%S +0000" UTC)
-        set(ENV{SOURCE_DATE_EPOCH} "${saved_epoch}")
-        string(APPEND changelog "array-search (${entry_version}) unstable; urgency=medium\n")
-        set(in_entry ON)
-    elseif(in_entry AND line MATCHES "^- (.*)")
-        string(APPEND changelog "\n  * ${CMAKE_MATCH_1}")
-    elseif(in_entry AND line MATCHES "^  +(.*)")
-        string(APPEND changelog "\n    ${CMAKE_MATCH_1}")
-    endif()
-endforeach()
-close_entry()
-string(REGEX REPLACE "\n\n$" "\n" changelog "${changelog}")
-file(WRITE ${PROJECT_BINARY_DIR}/debian/changelog "${changelog}")
+# dated with that day (cmake/scripts/changelog.cmake); the configure stops,
+# naming the heading, where a release lacks its day or the days do not fall
+# from the newest down.
+include(${PROJECT_SOURCE_DIR}/cmake/scripts/changelog.cmake)
+array_search_debian_changelog(${PROJECT_SOURCE_DIR}/CHANGELOG.md "${ARRAY_SEARCH_MAINTAINER}"
+    ${PROJECT_BINARY_DIR}/debian/changelog)
 execute_process(COMMAND ${GZIP} -9nc ${PROJECT_BINARY_DIR}/debian/changelog
     OUTPUT_FILE ${PROJECT_BINARY_DIR}/debian/changelog.gz COMMAND_ERROR_IS_FATAL ANY)
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS

@@ -1,7 +1,8 @@
 # SPDX-FileCopyrightText: 2026 the array_search authors
 # SPDX-License-Identifier: MIT
 # Makes the tree a release of version VERSION (MAJOR.MINOR.PATCH, after the
-# tree's own) on the day DATE (YYYY-MM-DD, UTC):
+# tree's own and every release's of CHANGELOG.md) on the day DATE (YYYY-MM-DD,
+# UTC, after the newest release's):
 #
 #   cmake -DVERSION=1.1.0 -DDATE=2027-01-15 -P tools/release.cmake
 #
@@ -10,9 +11,13 @@
 # "## Unreleased" heading at the top of CHANGELOG.md into "## VERSION - DATE", with a
 # new, empty "## Unreleased" above it. Every other copy of the version and the
 # date is made from these at configure time. It writes nothing unless every
-# step can be done. ROOT, when set, is the tree to write instead of this one.
+# step can be done: a CHANGELOG.md whose releases lack a day, or whose days or
+# versions do not fall from the newest down, is refused too, so that the
+# Debian changelog made from it dates each release truly. ROOT, when set, is
+# the tree to write instead of this one.
 cmake_minimum_required(VERSION 3.25)
 include(${CMAKE_CURRENT_LIST_DIR}/../cmake/scripts/version.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/../cmake/scripts/changelog.cmake)
 
 if(NOT DEFINED ROOT)
     get_filename_component(ROOT ${CMAKE_CURRENT_LIST_DIR}/.. ABSOLUTE)
@@ -56,6 +61,24 @@ if(NOT count EQUAL 1)
 endif()
 string(REGEX REPLACE "\nset\\(ARRAY_SEARCH_RELEASE_DAY [0-9-]+\\)\n" "\nset(ARRAY_SEARCH_RELEASE_DAY ${DATE})\n"
     cmakelists "${cmakelists}")
+
+# CHANGELOG.md: its releases, each with its day, newest first; the new one
+# comes after the newest, in version and in day.
+array_search_changelog_releases(versions days errors ${ROOT}/CHANGELOG.md)
+string(APPEND failures "${errors}")
+if(versions)
+    list(GET versions 0 newest_version)
+    list(GET days 0 newest_day)
+    if(NOT DATE STRGREATER newest_day)
+        string(APPEND failures "CHANGELOG.md: the date ${DATE} is not after ${newest_day}, the day of"
+            " ${newest_version}, the newest release\n")
+    endif()
+    # The header's version is the newest release's, whose refusal above says so.
+    if(VERSION VERSION_GREATER old_version AND NOT VERSION VERSION_GREATER newest_version)
+        string(APPEND failures "CHANGELOG.md: the version ${VERSION} is not after ${newest_version}, the newest"
+            " release\n")
+    endif()
+endif()
 
 # CHANGELOG.md: the first heading is "## Unreleased", with an item under it.
 file(READ ${ROOT}/CHANGELOG.md changelog)

@@ -16,9 +16,10 @@
 #
 # With PLANT, a file of the snapshot, it first replaces the regular expression
 # FROM in it with TO, so that one step of the release lacks what it needs;
-# the release must then fail, and this prints its message and fails too,
-# unless the release wrote anything: then it says so, and leaves out the
-# release's message, so that a refusal test of it fails.
+# with TRIAL_VERSION or TRIAL_DATE, the release is asked for that version or
+# day instead of the trial's. The release must then fail, and this prints its
+# message and fails too, unless the release wrote anything: then it says so,
+# and leaves out the release's message, so that a refusal test of it fails.
 cmake_minimum_required(VERSION 3.25)
 set(scripts ${SOURCE}/cmake/scripts)
 include(${scripts}/run_logged.cmake)
@@ -28,6 +29,17 @@ include(${scripts}/version.cmake)
 # the date is a leap day.
 set(version 731.842.953)
 set(date 2028-02-29)
+set(refuse OFF)
+foreach(trial IN ITEMS VERSION DATE)
+    string(TOLOWER ${trial} name)
+    if(DEFINED TRIAL_${trial})
+        set(${name} ${TRIAL_${trial}})
+        set(refuse ON)
+    endif()
+endforeach()
+if(DEFINED PLANT)
+    set(refuse ON)
+endif()
 set(homes CHANGELOG.md CMakeLists.txt src/array_search.h)
 
 set(tree ${WORK}/tree)
@@ -35,13 +47,26 @@ run_logged("snapshot" ${CMAKE_COMMAND} -DSOURCE=${SOURCE} -DDEST=${tree} -P ${sc
 set(release ${CMAKE_COMMAND} -E chdir ${tree} ${CMAKE_COMMAND} -DVERSION=${version} -DDATE=${date}
     -P tools/release.cmake)
 
-if(DEFINED PLANT)
-    file(READ ${tree}/${PLANT} text)
-    if(NOT text MATCHES "${FROM}")
-        message(FATAL_ERROR "check_release: nothing in ${PLANT} matches ${FROM}, so nothing was planted")
+# Right after a release nothing stands under "## Unreleased"; the trial
+# notes a change there first, and commits it in the snapshot.
+file(READ ${tree}/CHANGELOG.md changelog)
+if(NOT changelog MATCHES "\n## Unreleased\n[^#]*\n- ")
+    string(REPLACE "\n## Unreleased\n" "\n## Unreleased\n\n- A trial change.\n" changelog "${changelog}")
+    file(WRITE ${tree}/CHANGELOG.md "${changelog}")
+    run_logged("git commit" git -C ${tree} -c user.name=trial -c user.email=trial@example.invalid
+        -c commit.gpgsign=false commit -q -a -m "A trial change")
+endif()
+if(refuse)
+    if(DEFINED PLANT)
+        file(READ ${tree}/${PLANT} text)
+        if(NOT text MATCHES "${FROM}")
+            message(FATAL_ERROR "check_release: nothing in ${PLANT} matches ${FROM}, so nothing was planted")
+        endif()
+        string(REGEX REPLACE "${FROM}" "${TO}" text "${text}")
+        file(WRITE ${tree}/${PLANT} "${text}")
+    else()
+        set(PLANT "nothing planted")
     endif()
-    string(REGEX REPLACE "${FROM}" "${TO}" text "${text}")
-    file(WRITE ${tree}/${PLANT} "${text}")
     foreach(path IN LISTS homes)
         file(READ ${tree}/${path} before_${path})
     endforeach()
@@ -55,23 +80,15 @@ if(DEFINED PLANT)
     endforeach()
     file(GLOB_RECURSE left ${tree}/*.release)
     if(written OR left)
-        message(FATAL_ERROR "check_release: with ${PLANT} planted, the release command (status ${status}) wrote"
-            " ${written} ${left}")
+        message(FATAL_ERROR "check_release: with ${PLANT} planted, the release of ${version} of ${date}"
+            " (status ${status}) wrote ${written} ${left}")
     elseif(status EQUAL 0)
-        message(FATAL_ERROR "check_release: with ${PLANT} planted, the release command succeeded:\n${log}")
+        message(FATAL_ERROR "check_release: with ${PLANT} planted, the release of ${version} of ${date}"
+            " succeeded:\n${log}")
     endif()
     message(FATAL_ERROR "check_release: the release command refused, and wrote nothing:\n${log}")
 endif()
 
-# Right after a release nothing stands under "## Unreleased"; the trial
-# notes a change there first, and commits it in the snapshot.
-file(READ ${tree}/CHANGELOG.md changelog)
-if(NOT changelog MATCHES "\n## Unreleased\n[^#]*\n- ")
-    string(REPLACE "\n## Unreleased\n" "\n## Unreleased\n\n- A trial change.\n" changelog "${changelog}")
-    file(WRITE ${tree}/CHANGELOG.md "${changelog}")
-    run_logged("git commit" git -C ${tree} -c user.name=trial -c user.email=trial@example.invalid
-        -c commit.gpgsign=false commit -q -a -m "A trial change")
-endif()
 foreach(path IN LISTS homes)
     file(READ ${tree}/${path} before_${path})
 endforeach()
