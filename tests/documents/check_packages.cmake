@@ -1,0 +1,107 @@
+# SPDX-FileCopyrightText: 2026 the array_search authors
+# SPDX-License-Identifier: MIT
+# Fails, naming the workflow, unless each workflow that the document PAGE
+# (docs/packages.md) runs, a "cmake --workflow --preset NAME" line of its
+# ```sh blocks, comes after the apt-get install lines that install exactly
+# what the CI's list PACKAGES (.ci/packages) says that the gate NAME needs:
+# each package that names NAME or "all", those marked --no-install-recommends
+# there by a line with that option, the others by a plain one. The install
+# lines of a workflow are those of its block since the block's previous
+# workflow. A package of a foreign architecture (wine32:i386) must come after
+# "dpkg --add-architecture" of it in the same block, as a fresh Debian 12 has
+# none.
+cmake_minimum_required(VERSION 3.25)
+
+foreach(var IN ITEMS PAGE PACKAGES)
+    if(NOT DEFINED ${var})
+        message(FATAL_ERROR "check_packages: ${var} is not set")
+    endif()
+endforeach()
+
+# What each gate needs: needs_plain_GATE and needs_bare_GATE, and those of all.
+file(STRINGS ${PACKAGES} entries REGEX "^[^# ]")
+foreach(entry IN LISTS entries)
+    string(REGEX MATCHALL "[^ \t]+" words "${entry}")
+    list(POP_FRONT words package)
+    set(kind plain)
+    if(words MATCHES "^--no-install-recommends")
+        list(POP_FRONT words)
+        set(kind bare)
+    endif()
+    foreach(gate IN LISTS words)
+        list(APPEND needs_${kind}_${gate} ${package})
+    endforeach()
+endforeach()
+
+file(READ ${PAGE} text)
+string(REPLACE ";" "<semicolon>" text "${text}")
+string(REPLACE "\n" ";" lines "${text}")
+set(failures "")
+set(workflows "")
+set(in_block OFF)
+foreach(line IN LISTS lines)
+    if(NOT in_block)
+        if(line MATCHES "^ *```sh$")
+            set(in_block ON)
+            set(plain "")
+            set(bare "")
+            set(architectures "")
+        endif()
+        continue()
+    elseif(line MATCHES "^ *```$")
+        set(in_block OFF)
+        continue()
+    endif()
+    # The command, without its comment.
+    string(REGEX REPLACE "[ \t]#.*$" "" command "${line}")
+    if(command MATCHES "dpkg --add-architecture ([a-z0-9]+)")
+        list(APPEND architectures ${CMAKE_MATCH_1})
+    endif()
+    if(command MATCHES "apt-get install (.*)$")
+        string(REGEX MATCHALL "[^ \t]+" words "${CMAKE_MATCH_1}")
+        set(kind plain)
+        if("--no-install-recommends" IN_LIST words)
+            set(kind bare)
+        endif()
+        list(FILTER words EXCLUDE REGEX "^-|^\\./")
+        foreach(package IN LISTS words)
+            if(package MATCHES ":(.*)$" AND NOT CMAKE_MATCH_1 IN_LIST architectures)
+                string(APPEND failures "${PAGE}: ${package} is installed before"
+                    " \"dpkg --add-architecture ${CMAKE_MATCH_1}\" and \"apt-get update\", which a fresh"
+                    " Debian 12 needs first\n")
+            endif()
+        endforeach()
+        list(APPEND ${kind} ${words})
+    elseif(command MATCHES "cmake --workflow --preset ([^ ]+)")
+        set(workflow ${CMAKE_MATCH_1})
+        list(APPEND workflows ${workflow})
+        foreach(kind IN ITEMS plain bare)
+            set(documented ${${kind}})
+            set(needed ${needs_${kind}_all} ${needs_${kind}_${workflow}})
+            list(REMOVE_DUPLICATES documented)
+            list(REMOVE_DUPLICATES needed)
+            list(SORT documented)
+            list(SORT needed)
+            if(NOT "${documented}" STREQUAL "${needed}")
+                set(option "apt-get install")
+                if(kind STREQUAL "bare")
+                    set(option "apt-get install --no-install-recommends")
+                endif()
+                list(JOIN documented " " documented)
+                list(JOIN needed " " needed)
+                string(APPEND failures "${PAGE}: the ${workflow} workflow comes after \"${option}\" of"
+                    " \"${documented}\", but ${PACKAGES} says that it needs \"${needed}\"\n")
+            endif()
+        endforeach()
+        set(plain "")
+        set(bare "")
+    endif()
+endforeach()
+if(NOT workflows)
+    string(APPEND failures "${PAGE}: no line runs a workflow\n")
+endif()
+if(failures)
+    message(FATAL_ERROR "${failures}")
+endif()
+list(JOIN workflows ", " workflows)
+message(STATUS "check_packages: ${PAGE} installs what ${PACKAGES} says that each of its workflows needs: ${workflows}")
