@@ -66,7 +66,8 @@ endfunction()
 function(array_search_debian_changelog changelog maintainer out)
     array_search_changelog_releases(versions days errors ${changelog})
     if(errors)
-        message(FATAL_ERROR "the Debian changelog dates each release with its day in ${changelog}:\n${errors}")
+        message(FATAL_ERROR "the Debian changelog takes each release's day from ${changelog}, which cannot"
+            " give them:\n${errors}")
     endif()
     # string(TIMESTAMP) formats SOURCE_DATE_EPOCH when it is set; it is put
     # back as it was after.
