@@ -91,9 +91,13 @@ if(NOT PROJECT_IS_TOP_LEVEL)
     return()
 endif()
 # A C-only build, and one without a C runtime, has no program: its install is
-# the module's and the license.
+# the module's and the license, in each component that holds a file of the
+# module's (Runtime only in a shared build).
 if(ARRAY_SEARCH_C_ONLY OR ARRAY_SEARCH_NO_C_RUNTIME)
     install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION ${CMAKE_INSTALL_DOCDIR} COMPONENT ${development})
+    if(BUILD_SHARED_LIBS)
+        install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION ${CMAKE_INSTALL_DOCDIR} COMPONENT ${runtime})
+    endif()
     return()
 endif()
 

@@ -93,6 +93,8 @@ if(DEFINED PREFIX)
         set(what "the install of the component ${COMPONENT}")
     endif()
     file(REMOVE_RECURSE ${PREFIX} ${PREFIX}.staged)
+    # A component that holds nothing installs into an empty prefix.
+    file(MAKE_DIRECTORY ${PREFIX}.staged)
     run_logged(install ${CMAKE_COMMAND} --install ${BUILD} ${component} --prefix ${PREFIX}.staged)
     file(RENAME ${PREFIX}.staged ${PREFIX})
     message(STATUS "installed into ${PREFIX}")

@@ -11,7 +11,8 @@
 #   - architectures is *, or each of its entries is an architecture folder of
 #     the hardware tree HARDWARE (HARDWARE/VENDOR/ARCHITECTURE/boards.txt);
 #   - each header that includes names is a file of the library's src/;
-#   - each field that EXPECT_FIELDS names has exactly the value given there.
+#   - each field that EXPECT_FIELDS names has exactly the value given there;
+#   - the whole text is that of the file EXPECTED, when it is set.
 #
 #   EXPECT_FIELDS  when set, "key=value|key=value...": the project's own values
 #   TEMPLATE       when set, the file library.properties.in, configured anew
@@ -20,8 +21,12 @@
 #                  that a test can show that its version follows the project's
 #   TYPED_VERSION  when set, with TEMPLATE, the template's reference to the
 #                  project's version replaced by this version, typed in
+#   EXPECTED       when set, the file library.properties.expected, configured
+#                  in WORK with PROJECT_VERSION and ARRAY_SEARCH_MAINTAINER:
+#                  the text expected, line by line
 #   DROP  when set, the field that is taken out of the text before the check
-#   SET   when set, "key=value": that field is set to that value first
+#   SET   when set, "key=value": that field's line is set to that value first
+#         (added at the end when there is none)
 # so that a test can show the check refusing a broken file.
 cmake_minimum_required(VERSION 3.25)
 
@@ -45,6 +50,31 @@ if(text MATCHES ";")
 endif()
 file(STRINGS ${file} lines)
 
+# The edits of DROP and SET are made to the lines, which every rule below
+# reads.
+if(DEFINED DROP)
+    list(FILTER lines EXCLUDE REGEX "^[ \t]*${DROP}[ \t]*=")
+endif()
+if(DEFINED SET)
+    if(NOT SET MATCHES "^([^=]+)=(.*)$")
+        message(FATAL_ERROR "check_properties: SET '${SET}' is not key=value")
+    endif()
+    set(set_key "${CMAKE_MATCH_1}")
+    set(edited "")
+    set(found OFF)
+    foreach(line IN LISTS lines)
+        if(line MATCHES "^[ \t]*${set_key}[ \t]*=")
+            set(line "${SET}")
+            set(found ON)
+        endif()
+        list(APPEND edited "${line}")
+    endforeach()
+    if(NOT found)
+        list(APPEND edited "${SET}")
+    endif()
+    set(lines "${edited}")
+endif()
+
 set(failures "")
 set(keys "")
 # Comments and lines without = say nothing.
@@ -55,18 +85,6 @@ foreach(line IN LISTS lines)
     list(APPEND keys ${CMAKE_MATCH_1})
     set(field_${CMAKE_MATCH_1} "${CMAKE_MATCH_2}")
 endforeach()
-
-if(DEFINED DROP)
-    list(REMOVE_ITEM keys ${DROP})
-    unset(field_${DROP})
-endif()
-if(DEFINED SET)
-    if(NOT SET MATCHES "^([^=]+)=(.*)$")
-        message(FATAL_ERROR "check_properties: SET '${SET}' is not key=value")
-    endif()
-    list(APPEND keys ${CMAKE_MATCH_1})
-    set(field_${CMAKE_MATCH_1} "${CMAKE_MATCH_2}")
-endif()
 
 foreach(key IN ITEMS name version author maintainer sentence paragraph category url architectures)
     if(NOT key IN_LIST keys)
@@ -148,6 +166,39 @@ foreach(entry IN LISTS expected_fields)
             "expected the project's \"${CMAKE_MATCH_2}\"\n")
     endif()
 endforeach()
+
+# The whole text, line by line, against the expected file: a field changed
+# within the rules (another category, another sentence) differs from it.
+if(DEFINED EXPECTED)
+    if(NOT DEFINED WORK)
+        message(FATAL_ERROR "check_properties: EXPECTED needs WORK, where it is configured")
+    endif()
+    set(expected_file ${WORK}/library.properties.expected)
+    configure_file(${EXPECTED} ${expected_file} @ONLY)
+    file(STRINGS ${expected_file} expected_lines)
+    list(LENGTH lines actual_count)
+    list(LENGTH expected_lines expected_count)
+    set(differences "")
+    set(line_number 0)
+    while(line_number LESS actual_count OR line_number LESS expected_count)
+        set(actual_line "(no line)")
+        set(expected_line "(no line)")
+        if(line_number LESS actual_count)
+            list(GET lines ${line_number} actual_line)
+        endif()
+        if(line_number LESS expected_count)
+            list(GET expected_lines ${line_number} expected_line)
+        endif()
+        math(EXPR line_number "${line_number} + 1")
+        if(NOT actual_line STREQUAL expected_line)
+            string(APPEND differences "  line ${line_number}: \"${actual_line}\", expected \"${expected_line}\"\n")
+        endif()
+    endwhile()
+    if(differences)
+        string(APPEND failures "is not the text of ${EXPECTED} (${actual_count} lines, ${expected_count} expected):\n"
+            "${differences}")
+    endif()
+endif()
 
 if(failures)
     message(FATAL_ERROR "${file}:\n${failures}")

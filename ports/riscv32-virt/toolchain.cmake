@@ -32,6 +32,7 @@ set(CMAKE_CXX_LINK_EXECUTABLE
     "<CMAKE_C_COMPILER> <FLAGS> <CMAKE_CXX_LINK_FLAGS> <LINK_FLAGS> <OBJECTS> -o <TARGET> <LINK_LIBRARIES>")
 
 # Parallel runs cannot race: qemu itself writes the semihosted output and exits with the status.
+# The board's DRAM is 8 MiB (-m), the flash and RAM of riscv32-virt.ld and no more.
 set(CMAKE_CROSSCOMPILING_EMULATOR
-    qemu-system-riscv32 -M virt -bios none -nographic -monitor none -serial none
+    qemu-system-riscv32 -M virt -m 8M -bios none -nographic -monitor none -serial none
     -semihosting-config enable=on,target=native -kernel)

@@ -16,13 +16,20 @@
 #              program writes as CR LF
 #   STATUS     the exit status that it must end with (0 unless set)
 #   RUN        OFF to build it only (ON unless set)
+#   BUILT      ON when OUTPUT is a program built already, by the build's own
+#              link (CLANG_CL, LLD_LINK, TRIPLE and LIBRARIES are then not
+#              used): it is only run
 #
 # Fails, with what the compiler, linker or program said, unless the program
 # builds, writes exactly what EXPECTED holds and nothing on standard error,
 # and ends with STATUS.
 cmake_minimum_required(VERSION 3.25)
 include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/scripts/run_logged.cmake)
-foreach(var IN ITEMS CLANG_CL LLD_LINK TRIPLE LIBRARIES OUTPUT)
+set(required CLANG_CL LLD_LINK TRIPLE LIBRARIES OUTPUT)
+if(BUILT)
+    set(required OUTPUT)
+endif()
+foreach(var IN LISTS required)
     if(NOT DEFINED ${var} OR "${${var}}" STREQUAL "")
         message(FATAL_ERROR "probe: ${var} is not set")
     endif()
@@ -34,34 +41,36 @@ if(NOT DEFINED RUN OR RUN STREQUAL "")
     set(RUN ON)
 endif()
 
-# lld-link's /machine, and for 32-bit x86 no table of safe exception handlers,
-# which mingw-w64's kernel32 does not carry.
-set(link_flags "")
-if(TRIPLE MATCHES "^x86_64-")
-    set(machine x64)
-elseif(TRIPLE MATCHES "^i[3-6]86-")
-    set(machine x86)
-    set(link_flags /safeseh:no)
-else()
-    message(FATAL_ERROR "probe: no lld-link machine for the triple ${TRIPLE}")
-endif()
-
 get_filename_component(dir ${OUTPUT} DIRECTORY)
-file(REMOVE_RECURSE ${dir})
-file(MAKE_DIRECTORY ${dir})
-set(object ${dir}/probe.obj)
-list(TRANSFORM INCLUDE PREPEND /I)
-list(TRANSFORM DEFINES PREPEND /D)
-# No default library in the object (/Zl), no stack cookie (/GS-): neither is
-# there without the C runtime. The source comes after --, so that clang-cl
-# does not read its absolute path as an option.
-run_logged(compiling ${CLANG_CL} --target=${TRIPLE} /nologo /c /W4 /WX /Zl /GS- ${INCLUDE} ${DEFINES}
-    /Fo${object} -- ${CMAKE_CURRENT_LIST_DIR}/probe.c)
-run_logged(linking ${LLD_LINK} /nologo /nodefaultlib /entry:start /subsystem:console /machine:${machine}
-    ${link_flags} /out:${OUTPUT} ${object} ${LIBRARIES})
-if(NOT RUN)
-    message(STATUS "probe: built ${OUTPUT}, which is not run")
-    return()
+if(NOT BUILT)
+    # lld-link's /machine, and for 32-bit x86 no table of safe exception handlers,
+    # which mingw-w64's kernel32 does not carry.
+    set(link_flags "")
+    if(TRIPLE MATCHES "^x86_64-")
+        set(machine x64)
+    elseif(TRIPLE MATCHES "^i[3-6]86-")
+        set(machine x86)
+        set(link_flags /safeseh:no)
+    else()
+        message(FATAL_ERROR "probe: no lld-link machine for the triple ${TRIPLE}")
+    endif()
+
+    file(REMOVE_RECURSE ${dir})
+    file(MAKE_DIRECTORY ${dir})
+    set(object ${dir}/probe.obj)
+    list(TRANSFORM INCLUDE PREPEND /I)
+    list(TRANSFORM DEFINES PREPEND /D)
+    # No default library in the object (/Zl), no stack cookie (/GS-): neither is
+    # there without the C runtime. The source comes after --, so that clang-cl
+    # does not read its absolute path as an option.
+    run_logged(compiling ${CLANG_CL} --target=${TRIPLE} /nologo /c /W4 /WX /Zl /GS- ${INCLUDE} ${DEFINES}
+        /Fo${object} -- ${CMAKE_CURRENT_LIST_DIR}/probe.c)
+    run_logged(linking ${LLD_LINK} /nologo /nodefaultlib /entry:start /subsystem:console /machine:${machine}
+        ${link_flags} /out:${OUTPUT} ${object} ${LIBRARIES})
+    if(NOT RUN)
+        message(STATUS "probe: built ${OUTPUT}, which is not run")
+        return()
+    endif()
 endif()
 
 if(NOT EXPECTED)
