@@ -359,7 +359,7 @@ foreach(entry RANGE ${entries})
             list(GET listed_lines ${entry} listed_line)
             string(REPLACE "<backslash>" "\\" listed_line "${listed_line}")
             message(FATAL_ERROR "${SKIP_LIST} lists a line that no shell block of ${listed_document} has any"
-                " more; remove its entry, or list the line as the document has it now: ${listed_line}")
+                " more (remove its entry, or list the line as the document has it now): ${listed_line}")
         endif()
     endif()
 endforeach()
