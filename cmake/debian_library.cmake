@@ -87,9 +87,7 @@ string(JOIN "\n" CPACK_DEBIAN_ARRAYSEARCH_LIBRARY_DESCRIPTION
     "programs built against the module load.")
 # The development package goes with the library of its own version; the
 # program, with any library of this version or later that has the same SONAME,
-# as the shlibs file says. dpkg-shlibdeps cannot tell that, since no installed
-# package holds the library yet: it is told where the library is, and names
-# the C library alone.
+# as the shlibs file says, and with the C library that it links.
 string(JOIN "\n" CPACK_DEBIAN_ARRAYSEARCH_DEVELOPMENT_DESCRIPTION
     "fixed table of ten 32-bit integers - development files"
     "${about_module}"
@@ -98,5 +96,18 @@ string(JOIN "\n" CPACK_DEBIAN_ARRAYSEARCH_DEVELOPMENT_DESCRIPTION
     "the shared library, the static library, the CMake package ArraySearch and"
     "the pkg-config file array_search.")
 set(CPACK_DEBIAN_ARRAYSEARCH_DEVELOPMENT_PACKAGE_DEPENDS "${library_package} (= ${PROJECT_VERSION})")
-set(CPACK_DEBIAN_ARRAYSEARCH_RUNTIME_PACKAGE_DEPENDS "${library_package} (>= ${PROJECT_VERSION})")
-set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS_PRIVATE_DIRS ${PROJECT_BINARY_DIR})
+# dpkg-shlibdeps names both for the program, from this build alone. It takes
+# the first library of the SONAME that it finds, in the private directories
+# before the system's, and for one that no installed package holds it reads
+# the shlibs file of the package tree around it: the tree shlibdeps/ has the
+# build's own shlibs file in DEBIAN/ and a link to the build's library in
+# lib/. Without that, a libarray-search1 installed on the build machine, of
+# any version, would add its own symbols file's dependency to the program's.
+set(shlibdeps ${PROJECT_BINARY_DIR}/debian/shlibdeps)
+file(MAKE_DIRECTORY ${shlibdeps}/DEBIAN ${shlibdeps}/lib)
+configure_file(${control}/shlibs ${shlibdeps}/DEBIAN/shlibs COPYONLY)
+add_custom_command(TARGET array_search POST_BUILD
+    COMMAND ${CMAKE_COMMAND} -E create_symlink $<TARGET_SONAME_FILE:array_search>
+        ${shlibdeps}/lib/$<TARGET_SONAME_FILE_NAME:array_search>
+    VERBATIM)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS_PRIVATE_DIRS ${shlibdeps}/lib)

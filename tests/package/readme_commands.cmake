@@ -7,16 +7,26 @@
 # your_program.c; a C program of a document whose first line names its file
 # ("/* first.c: ...") is saved there by that name for the block that uses
 # it. Each block runs in a shell of its own that stops at the
-# first line that fails; the test then names that line of its document. A
-# line that cannot run here says so in its comment, which starts with one of:
-#   as root              (sudo apt-get install, say): skipped
-#   needs PROGRAM...     run when each PROGRAM is on PATH; skipped otherwise,
-#                        unless ARRAY_SEARCH_CI is set, which makes it a failure
-#   not run here: WHY    skipped, for the reason given
-# and the test lists every line that it skipped, with its reason. A sudo line
-# without the first mark is refused rather than run. A line that builds
-# your_program is followed by a run of it, which fails on a wrong answer. When
-# every block has run, each program in PROGRAMS must print TRANSCRIPT.
+# first line that fails; the test then names that line of its document.
+#
+# Some lines are not run here, and the test lists each with its reason:
+#   - a workflow line, "cmake --workflow --preset NAME" alone on its line:
+#     CI runs every workflow as a gate of its own. NAME must be a workflow
+#     preset. Where a line that runs uses such a workflow's build (names
+#     --preset NAME or build/NAME/), the preset is configured and built once
+#     in the snapshot, without its tests, before any block runs.
+#   - a line of SKIP_LIST (not_run.txt beside this file), which gives the
+#     reason; an entry that no document has any more is refused.
+#   - a line whose comment starts "as root" (sudo apt-get install, say);
+#     a sudo line without it is refused rather than run.
+#   - a line whose comment starts "needs PROGRAM...": run when each PROGRAM
+#     is on PATH; skipped otherwise, unless ARRAY_SEARCH_CI is set, which
+#     makes it a failure.
+# Both comments tell the reader what the line needs, too. A comment "not run
+# here: ..." is refused: a reader takes it for advice not to run the line.
+# A line that builds your_program is followed by a run of it, which fails on a
+# wrong answer. When every block has run, each program in PROGRAMS must print
+# TRANSCRIPT.
 #
 #   SOURCE       the checkout whose working tree is copied
 #   WORK         made anew: the snapshot in WORK/tree, HOME in WORK/home
@@ -25,22 +35,36 @@
 #                the tree, where the commands look for it
 #   PROGRAMS     the programs that the commands must leave behind
 #   TRANSCRIPT   what each of them must print
+#   SKIP_LIST    the lines not run, with their reasons (not_run.txt)
+#   PARSE_ONLY   if ON, stops once the documents and SKIP_LIST are read,
+#                having refused what they must not hold; needs only SOURCE
+#                and WORK
+#   PLANT        DOCUMENT|LINE: a block of that one line is added to the
+#                snapshot's DOCUMENT first, for the refusal tests
+#   PLANT_LISTED DOCUMENT: LINE, an entry added to SKIP_LIST, for the same
 #
-# The commands run with ARRAY_SEARCH_README_COMMANDS set, so that a workflow
-# that they start leaves this test out, and this script refuses to run.
+# The commands run with ARRAY_SEARCH_README_COMMANDS set, so that a build that
+# they start leaves this test out, and this script refuses to run.
 cmake_minimum_required(VERSION 3.25)
 include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/scripts/run_logged.cmake)
 
-foreach(var IN ITEMS SOURCE WORK EXAMPLE TARBALL TARBALL_DIR PROGRAMS TRANSCRIPT)
+set(required SOURCE WORK)
+if(NOT PARSE_ONLY)
+    list(APPEND required EXAMPLE TARBALL TARBALL_DIR PROGRAMS TRANSCRIPT)
+endif()
+foreach(var IN LISTS required)
     if(NOT DEFINED ${var})
         message(FATAL_ERROR "readme_commands: ${var} is not set")
     endif()
 endforeach()
+if(NOT DEFINED SKIP_LIST)
+    set(SKIP_LIST ${CMAKE_CURRENT_LIST_DIR}/not_run.txt)
+endif()
 if(DEFINED ENV{ARRAY_SEARCH_README_COMMANDS})
     message(FATAL_ERROR "the documents' commands are already running, in $ENV{ARRAY_SEARCH_README_COMMANDS}:"
-        " a workflow that they started registered this test again")
+        " a build that they started registered this test again")
 endif()
-if(NOT EXISTS ${TARBALL})
+if(NOT PARSE_ONLY AND NOT EXISTS ${TARBALL})
     message(FATAL_ERROR "${TARBALL} is missing: run the package step, cpack, first")
 endif()
 find_program(SH sh REQUIRED)
@@ -51,8 +75,79 @@ file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${home})
 run_logged(snapshot ${CMAKE_COMMAND} -DSOURCE=${SOURCE} -DDEST=${tree}
     -P ${CMAKE_CURRENT_LIST_DIR}/../../cmake/scripts/snapshot.cmake)
-file(COPY ${TARBALL} DESTINATION ${tree}/${TARBALL_DIR})
-configure_file(${EXAMPLE} ${tree}/your_program.c COPYONLY)
+if(NOT PARSE_ONLY)
+    file(COPY ${TARBALL} DESTINATION ${tree}/${TARBALL_DIR})
+    configure_file(${EXAMPLE} ${tree}/your_program.c COPYONLY)
+endif()
+if(DEFINED PLANT)
+    string(FIND "${PLANT}" "|" bar)
+    string(SUBSTRING "${PLANT}" 0 ${bar} planted_document)
+    math(EXPR bar "${bar} + 1")
+    string(SUBSTRING "${PLANT}" ${bar} -1 planted_line)
+    file(APPEND ${tree}/${planted_document} "\n```sh\n${planted_line}\n```\n")
+endif()
+
+# The workflow presets, as CI lists them.
+execute_process(COMMAND ${CMAKE_COMMAND} --workflow --list-presets WORKING_DIRECTORY ${tree}
+    OUTPUT_VARIABLE listing ERROR_VARIABLE listing RESULT_VARIABLE status)
+string(REGEX MATCHALL "\n  \"[^\"]+\"" workflow_presets "${listing}")
+list(TRANSFORM workflow_presets REPLACE "^\n  \"([^\"]+)\"$" "\\1")
+if(NOT status EQUAL 0 OR NOT workflow_presets)
+    message(FATAL_ERROR "cmake --workflow --list-presets failed in ${tree} (${status}):\n${listing}")
+endif()
+
+# The lines not run, from SKIP_LIST: listed_documents, listed_lines and
+# listed_reasons, one element each an entry, and listed_used, the entries
+# that a document has.
+file(READ ${SKIP_LIST} text)
+if(DEFINED PLANT_LISTED)
+    string(APPEND text "${PLANT_LISTED}\n    planted\n")
+endif()
+string(REGEX REPLACE "(^|\n)#[^\n]*" "\\1" text "${text}")
+if(text MATCHES "[;[]")
+    message(FATAL_ERROR "${SKIP_LIST} holds a ';' or a '[', which this script cannot read: list the command"
+        " by a first line without either")
+endif()
+set(listed_documents "")
+set(listed_lines "")
+set(listed_reasons "")
+set(listed_used "")
+set(entries 0)
+set(reasons 0)
+# Walked through by position: a list would join a line that ends in a
+# backslash to the next.
+string(APPEND text "\n")
+while(NOT text STREQUAL "")
+    string(FIND "${text}" "\n" newline)
+    string(SUBSTRING "${text}" 0 ${newline} line)
+    math(EXPR newline "${newline} + 1")
+    string(SUBSTRING "${text}" ${newline} -1 text)
+    if(line MATCHES "^#" OR line MATCHES "^[ \t]*$")
+        continue()
+    elseif(line MATCHES "^[ \t]+(.*[^ \t])[ \t]*$")
+        if(entries EQUAL reasons)
+            message(FATAL_ERROR "${SKIP_LIST}: a reason under no entry, or the second of one: ${line}")
+        endif()
+        list(APPEND listed_reasons "${CMAKE_MATCH_1}")
+    elseif(line MATCHES "^([^: \t]+): (.+)$")
+        if(NOT entries EQUAL 0 AND NOT entries EQUAL reasons)
+            list(GET listed_lines -1 last)
+            message(FATAL_ERROR "${SKIP_LIST}: the entry ${last} gives no reason, an indented line under it")
+        endif()
+        list(APPEND listed_documents "${CMAKE_MATCH_1}")
+        # A backslash at the end of an element would join it to the next.
+        string(REPLACE "\\" "<backslash>" listed_line "${CMAKE_MATCH_2}")
+        list(APPEND listed_lines "${listed_line}")
+        list(APPEND listed_used OFF)
+    else()
+        message(FATAL_ERROR "${SKIP_LIST}: neither \"DOCUMENT: COMMAND\" nor an indented reason: ${line}")
+    endif()
+    list(LENGTH listed_lines entries)
+    list(LENGTH listed_reasons reasons)
+endwhile()
+if(NOT entries EQUAL reasons)
+    message(FATAL_ERROR "${SKIP_LIST}: its last entry gives no reason, an indented line under it")
+endif()
 
 # Quotes TEXT for the shell, as one word.
 function(shell_quote var text)
@@ -146,17 +241,45 @@ function(write_blocks document)
             string(APPEND command "${line}")
             set(where "${document}:${first_line}")
             set(skip "")
+            string(REGEX REPLACE "\n.*" "" key "${command}")
+            string(REGEX REPLACE "^[ \t]+" "" key "${key}")
+            string(REPLACE "\\" "<backslash>" key "${key}")
+            set(listed -1)
+            foreach(entry RANGE ${entries})
+                if(entry LESS entries)
+                    list(GET listed_documents ${entry} listed_document)
+                    list(GET listed_lines ${entry} listed_line)
+                    if(listed_document STREQUAL document AND listed_line STREQUAL key)
+                        set(listed ${entry})
+                        break()
+                    endif()
+                endif()
+            endforeach()
             if(command MATCHES "^[ \t]*(#|$)")
                 # blank, or a comment alone
                 set(command "")
                 continue()
+            elseif(command MATCHES "[ \t]#[ \t]*not run here")
+                message(FATAL_ERROR "${where} marks its command \"not run here\", which a reader takes for"
+                    " advice: take the mark out, and list the line in ${SKIP_LIST} with its reason: ${command}")
+            elseif(NOT listed EQUAL -1)
+                list(GET listed_reasons ${listed} skip)
+                list(REMOVE_AT listed_used ${listed})
+                list(INSERT listed_used ${listed} ON)
+            elseif(command MATCHES "^[ \t]*cmake[ \t]+--workflow[ \t]+--preset[ \t=]+([^ \t#]+)[ \t]*(#.*)?$")
+                set(preset "${CMAKE_MATCH_1}")
+                if(NOT preset IN_LIST workflow_presets)
+                    list(JOIN workflow_presets ", " known)
+                    message(FATAL_ERROR "${where} runs the workflow preset ${preset}, which is none of the"
+                        " project's (${known}): ${command}")
+                endif()
+                set(skip "CI's ${preset} gate runs that workflow")
+                list(APPEND skipped_workflows ${preset})
+            elseif(command MATCHES "cmake[ \t]+--workflow")
+                message(FATAL_ERROR "${where} runs a workflow other than as a line of its own,"
+                    " cmake --workflow --preset NAME, which this test leaves to CI's gate: ${command}")
             elseif(command MATCHES "[ \t]#[ \t]*as root([;,.]|[ \t]|$)")
                 set(skip "as root")
-            elseif(command MATCHES "[ \t]#[ \t]*not run here: *([^\n]*)$")
-                set(skip "${CMAKE_MATCH_1}")
-                if(skip STREQUAL "")
-                    message(FATAL_ERROR "${where} says \"not run here:\" without a reason: ${command}")
-                endif()
             elseif(command MATCHES "^[ \t]*sudo[ \t]")
                 message(FATAL_ERROR "${where} runs sudo, but its comment does not start \"as root\", which would"
                     " leave it out of this test: ${command}")
@@ -184,6 +307,10 @@ function(write_blocks document)
             if(NOT skip STREQUAL "")
                 string(APPEND skipped "  ${where} (${skip}): ${command}\n")
             else()
+                # The presets whose builds the line uses.
+                string(REGEX MATCHALL "--preset[ \t=]+[A-Za-z0-9_-]+|build/[A-Za-z0-9_-]+/" uses "${command}")
+                list(TRANSFORM uses REPLACE "^--preset[ \t=]+|^build/|/$" "")
+                list(APPEND used_presets ${uses})
                 shell_quote(announced "==> ${where}: ${command}")
                 string(APPEND script "printf '%s\\n' ${announced}\n${command}\n")
                 math(EXPR ran "${ran} + 1")
@@ -203,6 +330,9 @@ function(write_blocks document)
     set(blocks ${blocks} PARENT_SCOPE)
     set(ran ${ran} PARENT_SCOPE)
     set(skipped "${skipped}" PARENT_SCOPE)
+    set(listed_used ${listed_used} PARENT_SCOPE)
+    set(skipped_workflows ${skipped_workflows} PARENT_SCOPE)
+    set(used_presets ${used_presets} PARENT_SCOPE)
 endfunction()
 
 # README.md first, as a reader starts there, then every other document.
@@ -213,18 +343,35 @@ list(PREPEND documents README.md)
 set(blocks 0)
 set(skipped "")
 set(ran 0)
+set(skipped_workflows "")
+set(used_presets "")
 foreach(document IN LISTS documents)
     write_blocks(${document})
 endforeach()
 if(blocks EQUAL 0 OR ran EQUAL 0)
     message(FATAL_ERROR "the documents have no shell command in a ```sh block to run")
 endif()
+foreach(entry RANGE ${entries})
+    if(entry LESS entries)
+        list(GET listed_used ${entry} used)
+        if(NOT used)
+            list(GET listed_documents ${entry} listed_document)
+            list(GET listed_lines ${entry} listed_line)
+            string(REPLACE "<backslash>" "\\" listed_line "${listed_line}")
+            message(FATAL_ERROR "${SKIP_LIST} lists a line that no shell block of ${listed_document} has any"
+                " more (remove its entry, or list the line as the document has it now): ${listed_line}")
+        endif()
+    endif()
+endforeach()
 list(JOIN documents ", " read)
 message(STATUS "the shell blocks of ${read}")
 if(skipped STREQUAL "")
     message(STATUS "no line of the documents is skipped")
 else()
-    message(STATUS "skipped, as their comments say:\n${skipped}")
+    message(STATUS "skipped, as ${SKIP_LIST} or their comments say:\n${skipped}")
+endif()
+if(PARSE_ONLY)
+    return()
 endif()
 
 # The reader's environment: a HOME of their own, and nothing that points a
@@ -234,6 +381,28 @@ set(ENV{ARRAY_SEARCH_README_COMMANDS} ${tree})
 foreach(var IN ITEMS PKG_CONFIG_PATH LD_LIBRARY_PATH CMAKE_PREFIX_PATH CMAKE_INSTALL_PREFIX DESTDIR)
     unset(ENV{${var}})
 endforeach()
+
+# The builds of the workflows that CI runs and the commands use, each
+# configured and built once in the snapshot, without its tests.
+list(REMOVE_DUPLICATES skipped_workflows)
+foreach(preset IN LISTS skipped_workflows)
+    if(preset IN_LIST used_presets)
+        execute_process(COMMAND ${CMAKE_COMMAND} --preset ${preset} WORKING_DIRECTORY ${tree}
+            OUTPUT_VARIABLE log ERROR_VARIABLE log RESULT_VARIABLE status)
+        if(status EQUAL 0)
+            execute_process(COMMAND ${CMAKE_COMMAND} --build --preset ${preset} WORKING_DIRECTORY ${tree}
+                OUTPUT_VARIABLE build_log ERROR_VARIABLE build_log RESULT_VARIABLE status)
+            string(APPEND log "${build_log}")
+        endif()
+        file(WRITE ${WORK}/build-${preset}.log "${log}")
+        if(NOT status EQUAL 0)
+            message(FATAL_ERROR "the ${preset} preset, whose build the documents' commands use, did not configure"
+                " and build in ${tree} (${status}):\n${log}")
+        endif()
+        message(STATUS "the ${preset} preset is configured and built in the snapshot, for the commands that use it")
+    endif()
+endforeach()
+
 foreach(block RANGE 1 ${blocks})
     execute_process(COMMAND ${SH} ${WORK}/block${block}.sh WORKING_DIRECTORY ${tree} INPUT_FILE /dev/null
         OUTPUT_VARIABLE log ERROR_VARIABLE log RESULT_VARIABLE status)
