@@ -35,11 +35,6 @@ struct array_search_case {
     struct array_search_query queries[ARRAY_SEARCH_CASES_MAX_QUERIES];
 };
 
-/* INT32_MIN spelled so that a compiler whose int is 16 bits reads it as a
- * 32-bit value too. */
-#define ARRAY_SEARCH_CASES_MIN ((int32_t)(-2147483647L - 1L))
-#define ARRAY_SEARCH_CASES_MAX ((int32_t)2147483647L)
-
 static const struct array_search_case array_search_cases[] = {
     {"Initialised",
      0,
@@ -58,7 +53,7 @@ static const struct array_search_case array_search_cases[] = {
       {9, true},
       {10, false},
       {-1, false},
-      {ARRAY_SEARCH_CASES_MIN, false}}},
+      {INT32_MIN, false}}},
     {"LastOverwritten",
      1,
      {{9, 100}},
@@ -81,14 +76,10 @@ static const struct array_search_case array_search_cases[] = {
      {{0, true}, {7, false}, {10, true}}},
     {"Extremes",
      2,
-     {{0, ARRAY_SEARCH_CASES_MIN}, {9, ARRAY_SEARCH_CASES_MAX}},
-     {ARRAY_SEARCH_CASES_MIN, 1, 2, 3, 4, 5, 6, 7, 8, ARRAY_SEARCH_CASES_MAX},
+     {{0, INT32_MIN}, {9, INT32_MAX}},
+     {INT32_MIN, 1, 2, 3, 4, 5, 6, 7, 8, INT32_MAX},
      5,
-     {{ARRAY_SEARCH_CASES_MIN, true},
-      {ARRAY_SEARCH_CASES_MAX, true},
-      {0, false},
-      {9, false},
-      {ARRAY_SEARCH_CASES_MAX - 1, false}}},
+     {{INT32_MIN, true}, {INT32_MAX, true}, {0, false}, {9, false}, {INT32_MAX - 1, false}}},
     {"LaterWriteWins",
      2,
      {{4, 40}, {4, 41}},
