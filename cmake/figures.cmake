@@ -82,6 +82,9 @@ array_search_section(windows "Windows, MSVC's ABI"
     "The module's object and its DLL from the Release build of the module with clang-cl and lld-link, by `llvm-size`; its data counts read-only data too. In the DLL, lld-link puts the table's zeroed bytes in a `.data` section with no bytes in the file, which `llvm-size` counts in neither column. clang-cl has no `-fstack-usage`, so there are no stack figures."
     target "target" code "module: code" data "module: data" bss "module: zeroed (.bss)"
     dll.code "DLL: code" dll.data "DLL: data" dll.bss "DLL: zeroed (.bss)" workflow "workflow" compiler "compiler")
+array_search_section(compilers "Other compilers"
+    "The module's C copy as compilers that share no code with GCC or Clang build it, with `NDEBUG` (`tests/compilers/`): SDCC's areas from its `.rel`, binutils' `size` on the host. Data counts static data and, on SDCC's targets, the locals that it overlays in static memory; SDCC's register banks are the target's."
+    row "row" compiler "compiler" code "module: code" data "module: data" workflow "workflow")
 array_search_section(cycles "Cycles per call"
     "From the call to the return, counted by simavr on the board at -Os; each figure with the case that gives it."
     board "board" operation "operation" best "best case: cycles" best.case "best case"

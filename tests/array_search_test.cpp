@@ -5,11 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
+#include <iterator>
 #include <limits>
-#include <utility>
-#include <vector>
+
+#include "cases.h"
 
 namespace {
 
@@ -35,72 +37,40 @@ bool contains(std::int32_t value) {
     return found;
 }
 
-struct Scenario {
-    const char* name;
-    std::vector<std::pair<std::int32_t, std::int32_t>> writes;  // (index, value), in order
-    Table table;                                                // expected afterwards
-    std::vector<std::pair<std::int32_t, bool>> queries;         // (value, expected answer)
-};
+// The expected table of a scenario of cases.h.
+Table expectedTable(const array_search_case& c) {
+    Table table{};
+    std::copy(std::begin(c.table), std::end(c.table), table.begin());
+    return table;
+}
 
-// Each scenario starts from a freshly initialised table.
+// Each scenario of cases.h starts from a freshly initialised table. A slot
+// past a scenario's count holds zeros, so that a count too small, which would
+// leave a case out, shows here.
 // Verifies: REQ-INIT-1 REQ-GET-1 REQ-ADD-1 REQ-ADD-2 REQ-CONTAINS-1 REQ-CONTAINS-2
 TEST(ArraySearch, WritesThenReadsAndSearches) {
-    const Scenario scenarios[] = {
-        {"Initialised",
-         {},
-         initial,
-         {{0, true},
-          {1, true},
-          {2, true},
-          {3, true},
-          {4, true},
-          {5, true},
-          {6, true},
-          {7, true},
-          {8, true},
-          {9, true},
-          {10, false},
-          {-1, false},
-          {int_min, false}}},
-        {"LastOverwritten",
-         {{9, 100}},
-         {0, 1, 2, 3, 4, 5, 6, 7, 8, 100},
-         {{9, false}, {100, true}, {8, true}}},
-        {"FirstOverwrittenWithDuplicate",
-         {{0, 5}},
-         {5, 1, 2, 3, 4, 5, 6, 7, 8, 9},
-         {{5, true}, {0, false}, {9, true}}},
-        {"Negative", {{3, -1}}, {0, 1, 2, -1, 4, 5, 6, 7, 8, 9}, {{-1, true}, {3, false}}},
-        // 0 leaves position 0 first, so that only the 0 written to position 7 can be found.
-        {"ZeroMovedToSeven",
-         {{0, 10}, {7, 0}},
-         {10, 1, 2, 3, 4, 5, 6, 0, 8, 9},
-         {{0, true}, {7, false}, {10, true}}},
-        {"Extremes",
-         {{0, int_min}, {9, int_max}},
-         {int_min, 1, 2, 3, 4, 5, 6, 7, 8, int_max},
-         {{int_min, true}, {int_max, true}, {0, false}, {9, false}, {int_max - 1, false}}},
-        {"LaterWriteWins",
-         {{4, 40}, {4, 41}},
-         {0, 1, 2, 3, 41, 5, 6, 7, 8, 9},
-         {{41, true}, {40, false}, {4, false}}},
-        {"EveryPositionEqual",
-         {{0, 7}, {1, 7}, {2, 7}, {3, 7}, {4, 7}, {5, 7}, {6, 7}, {8, 7}, {9, 7}},
-         {7, 7, 7, 7, 7, 7, 7, 7, 7, 7},
-         {{7, true}, {0, false}}},
-    };
-    for (const Scenario& s : scenarios) {
-        SCOPED_TRACE(s.name);
-        ArraySearch__INITIALISATION();
-        for (const auto& [index, value] : s.writes) {
-            ArraySearch__add(index, value);
+    ASSERT_GT(ARRAY_SEARCH_CASES_COUNT, 0U);
+    for (const array_search_case& c : array_search_cases) {
+        SCOPED_TRACE(c.name);
+        for (std::size_t i = c.writes_count; i < ARRAY_SEARCH_CASES_MAX_WRITES; ++i) {
+            EXPECT_TRUE(c.writes[i].index == 0 && c.writes[i].value == 0)
+                << "write " << i << " past the count";
         }
-        EXPECT_EQ(readTable(), s.table);
-        for (const auto& [value, expected] : s.queries) {
-            EXPECT_EQ(contains(value), expected) << "value " << value;
+        for (std::size_t i = c.queries_count; i < ARRAY_SEARCH_CASES_MAX_QUERIES; ++i) {
+            EXPECT_TRUE(c.queries[i].value == 0 && !c.queries[i].found)
+                << "query " << i << " past the count";
+        }
+        ArraySearch__INITIALISATION();
+        for (std::size_t i = 0; i < c.writes_count; ++i) {
+            ArraySearch__add(c.writes[i].index, c.writes[i].value);
+        }
+        EXPECT_EQ(readTable(), expectedTable(c));
+        for (std::size_t i = 0; i < c.queries_count; ++i) {
+            EXPECT_EQ(contains(c.queries[i].value), c.queries[i].found)
+                << "value " << c.queries[i].value;
         }
         // A search never changes the table.
-        EXPECT_EQ(readTable(), s.table) << "after the queries";
+        EXPECT_EQ(readTable(), expectedTable(c)) << "after the queries";
     }
 }
 

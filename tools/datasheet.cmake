@@ -27,9 +27,9 @@
 # The figures it requires: per board, footprint-BOARD (with the hook build's
 # row), cycles-BOARD where it counts cycles (a cycles/ folder) and
 # instructions-BOARD where its port has an INSTRUCTION_BUDGET, of the board's
-# MinSizeRel workflow; proof of proof; mcdc and mcdc-hook of mcdc; coverage of
-# coverage; misra and trace of test; footprint-windows-ARCH of each workflow
-# for MSVC's ABI that ran (every one under CI); and the JUnit file with
+# MinSizeRel workflow; compilers of compilers; proof of proof; mcdc and
+# mcdc-hook of mcdc; coverage of coverage; misra and trace of test;
+# footprint-windows-ARCH of each workflow for MSVC's ABI that ran (every one under CI); and the JUnit file with
 # tests.txt (the marker datasheet.whole-run-marker's) of each of those
 # workflows. Any
 # other workflow's tests are listed when they ran; with ARRAY_SEARCH_CI set in
@@ -66,7 +66,7 @@ array_search_read_presets(${SOURCE_DIR}/CMakePresets.json)
 # What is required: "workflow figures-name", each figures file of a workflow.
 file(GLOB ports RELATIVE ${SOURCE_DIR}/ports ${SOURCE_DIR}/ports/*/CMakeLists.txt)
 set(required "")
-set(tested proof mcdc coverage test)
+set(tested proof mcdc coverage test compilers)
 foreach(port IN LISTS ports)
     get_filename_component(board ${port} DIRECTORY)
     file(READ ${SOURCE_DIR}/ports/${port} text)
@@ -95,7 +95,7 @@ foreach(port IN LISTS ports)
     endif()
     list(APPEND tested ${found})
 endforeach()
-list(APPEND required "proof proof" "mcdc mcdc" "mcdc mcdc-hook" "coverage coverage" "test misra" "test trace")
+list(APPEND required "compilers compilers" "proof proof" "mcdc mcdc" "mcdc mcdc-hook" "coverage coverage" "test misra" "test trace")
 # The Windows footprint of each workflow for MSVC's ABI (its triple ends in
 # -windows-msvc), when it ran, or under CI, which runs every workflow.
 foreach(workflow IN LISTS workflows)

@@ -22,6 +22,7 @@ set(hook board "board" code "code (.text)" data "initialised RAM (.data)" bss "z
     workflow "workflow" compiler "compiler")
 set(windows target "target" code "module: code" data "module: data" bss "module: zeroed (.bss)"
     dll.code "DLL: code" dll.data "DLL: data" dll.bss "DLL: zeroed (.bss)" workflow "workflow" compiler "compiler")
+set(compilers row "row" compiler "compiler" code "module: code" data "module: data" workflow "workflow")
 set(cycles board "board" operation "operation" best "best case: cycles" best.case "best case"
     worst "worst case: cycles" worst.case "worst case" workflow "workflow")
 set(instructions board "board" operation "operation" best "best case: instructions" best.case "best case"
@@ -32,7 +33,7 @@ set(trace requirement "requirement" tests "tests" goals "goals" decisions "MC/DC
 set(misra rule "rule" findings "findings" workflow "workflow")
 set(tests workflow "workflow" passed "passed" skipped "skipped" tools "tools")
 set(tools tool "tool" made "made")
-set(sections footprint hook windows cycles instructions proof coverage trace misra tests tools)
+set(sections footprint hook windows compilers cycles instructions proof coverage trace misra tests tools)
 
 set(failures "")
 if(NOT sections STREQUAL ARRAY_SEARCH_SECTIONS)
