@@ -1,8 +1,11 @@
 /* SPDX-FileCopyrightText: 2026 the array_search authors
  * SPDX-License-Identifier: MIT */
-/* Calls the module, built with NDEBUG and with the hook of hook_config.h, on
- * indices inside and outside the table. An index inside never reaches the
- * hook; an index outside always does, once, and the operation then neither
+/* Calls the module, built with the hook of hook_config.h, with NDEBUG or
+ * without it (HOOK_NDEBUG says which, and the program refuses to compile
+ * otherwise), on indices inside and outside the table. An index inside never
+ * reaches the hook, and at each one add stores a value that the table did not
+ * hold, which get reads back, every other position unchanged; an index
+ * outside always reaches the hook, once, and the operation then neither
  * writes its result nor changes the table. How the hook leaves is chosen when
  * this is compiled:
  *
@@ -35,6 +38,12 @@
 #include <stdlib.h>
 
 #include "hook_config.h"
+
+/* The build's flags define NDEBUG exactly where the test says they do: this
+ * file is compiled with the module's own. */
+#if defined(HOOK_NDEBUG) != defined(NDEBUG)
+#error "hook_test.c: NDEBUG is not as HOOK_NDEBUG says the hook build has it"
+#endif
 
 #if defined(HOOK_LEAVES_BY_LONGJMP)
 #include <setjmp.h>
@@ -170,21 +179,63 @@ static int table_changed(const char* after) {
     return failures;
 }
 
-/* Reads every index inside the table and writes its value back: no call
- * reaches the hook. */
-static int good_indices(void) {
+/* The value that the test writes at position index, inside the table: one
+ * that no position holds before, its initial value being its index (0 to 9),
+ * and that differs from every other position's value, from SENTINEL and from
+ * WRITTEN, so that a write that does not happen, or lands elsewhere, shows. */
+static int32_t written_inside(int32_t index) {
+    return (int32_t)0x3C3C3C00 + index;
+}
+
+/* Reads the whole table back after a call of add that wrote value at index;
+ * counts the position index if it does not hold value, and each other
+ * position that no longer holds its own index. */
+static int wrote_only(int32_t index, int32_t value) {
     int failures = 0;
-    current_call = "an index inside the table";
     for (int32_t i = 0; i < ARRAY_SEARCH_LENGTH; ++i) {
         int32_t element = -1;
-        if (reaches_hook(0, i, &element) != 0) {
-            failures += wrong("ArraySearch__get", "of an index inside the table reached the hook");
-        }
-        if (reaches_hook(1, i, &element) != 0) {
-            failures += wrong("ArraySearch__add", "of an index inside the table reached the hook");
+        ArraySearch__get(i, &element);
+        const int32_t expected = i == index ? value : i;
+        if (element != expected) {
+            char what[96];
+            (void)snprintf(what, sizeof what, "left %ld at position %ld, not %ld", (long)element,
+                           (long)i, (long)expected);
+            failures += wrong(current_call, what);
         }
     }
-    return failures + table_changed("an index inside the table");
+    return failures;
+}
+
+/* At every index inside the table: reads its value, writes one that the table
+ * does not hold, reads the whole table back, and writes the index back. No
+ * call reaches the hook, and the table ends as it began. */
+static int good_indices(void) {
+    int failures = 0;
+    char call[48];
+    for (int32_t i = 0; i < ARRAY_SEARCH_LENGTH; ++i) {
+        int32_t element = -1;
+        (void)snprintf(call, sizeof call, "ArraySearch__get(%ld, ...)", (long)i);
+        current_call = call;
+        if (reaches_hook(0, i, &element) != 0) {
+            failures += wrong(call, "of an index inside the table reached the hook");
+        }
+        if (element != i) {
+            failures += wrong(call, "did not read the position's value");
+        }
+        element = written_inside(i);
+        (void)snprintf(call, sizeof call, "ArraySearch__add(%ld, %ld)", (long)i, (long)element);
+        if (reaches_hook(1, i, &element) != 0) {
+            failures += wrong(call, "of an index inside the table reached the hook");
+        }
+        failures += wrote_only(i, written_inside(i));
+        element = i;
+        (void)snprintf(call, sizeof call, "ArraySearch__add(%ld, %ld)", (long)i, (long)i);
+        if (reaches_hook(1, i, &element) != 0) {
+            failures += wrong(call, "of an index inside the table reached the hook");
+        }
+    }
+    current_call = "an index inside the table";
+    return failures + table_changed("the calls on every index inside the table");
 }
 
 /* A call of an index outside the table: the operation, the index, and the
