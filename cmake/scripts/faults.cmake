@@ -141,3 +141,9 @@ array_search_fault(get-guard-lets-ten-through
 array_search_fault(add-guard-lets-ten-through
     "    if ((index >= 0) && (index <= last_index))\n#endif\n    {\n        ArraySearch__aa[index] = value;"
     "    if ((index >= 0) && (index <= last_index + 1))\n#endif\n    {\n        ArraySearch__aa[index] = value;")
+
+# The hook tests: the guard of add stops before the last position, so that add
+# at index 9 writes nothing, and reaches no handler either.
+array_search_fault(add-writes-nothing-inside
+    "    if ((index >= 0) && (index <= last_index))\n#endif\n    {\n        ArraySearch__aa[index] = value;"
+    "    if ((index >= 0) && (index < last_index))\n#endif\n    {\n        ArraySearch__aa[index] = value;")

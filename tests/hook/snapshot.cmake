@@ -2,12 +2,14 @@
 # SPDX-License-Identifier: MIT
 # Fails, naming each object left out, unless the snapshots that a hook program
 # PROGRAM takes on a board (hook_test.c), of [__data_start, __data_end)
-# followed by [__bss_start, __bss_end), hold every static object of the
-# program: every symbol of an object, of a non-zero size, in a writable
-# allocated section, as objdump -t and -h give them, the module's table
-# ArraySearch__aa among them, which must be there. An object of thread-local
-# storage is placed by the C library's start-up, not where its symbol says,
-# and is left out.
+# followed by [__bss_start, __bss_end), hold all static storage of the
+# program: every writable allocated section, the stack's and the heap's
+# aside, whole (a string in .data, as on the Uno, has no symbol), and every
+# symbol of an object, of a non-zero size, in such a section, as objdump -h
+# and -t give them, the module's table ArraySearch__aa among them, which must
+# be there. A section or an object of thread-local storage is a template that
+# the C library's start-up places, and is left out; the room that it places it
+# in is a section of its own (picolibc's .tbss_space).
 #
 #   OBJDUMP  the board's objdump
 #   PROGRAM  the linked program
@@ -24,16 +26,26 @@ foreach(var IN ITEMS OBJDUMP PROGRAM)
     endif()
 endforeach()
 
-# The writable allocated sections, thread-local ones aside.
+# The writable allocated sections, thread-local ones aside: each one's run
+# address and size, but for the stack's and the heap's, which hold no static
+# object.
 run_logged("listing the sections of ${PROGRAM}" ${OBJDUMP} -h -w ${PROGRAM})
-string(REPLACE "\n" ";" lines "${log}")
+set(listing "${log}")
+string(REPLACE "\n" ";" lines "${listing}")
 set(writable "")
+set(storage "")
 foreach(line IN LISTS lines)
-    if(line MATCHES "^ *[0-9]+ +([^ ]+) +[0-9a-f]+ +[0-9a-f]+ +[0-9a-f]+ +[0-9a-f]+ +[^ ]+ +(.*)$")
+    if(line MATCHES "^ *[0-9]+ +([^ ]+) +([0-9a-f]+) +([0-9a-f]+) +[0-9a-f]+ +[0-9a-f]+ +[^ ]+ +(.*)$")
         set(section ${CMAKE_MATCH_1})
-        set(flags "${CMAKE_MATCH_2}")
+        set(size ${CMAKE_MATCH_2})
+        set(vma ${CMAKE_MATCH_3})
+        set(flags "${CMAKE_MATCH_4}")
         if(flags MATCHES "ALLOC" AND NOT flags MATCHES "READONLY|CODE|THREAD_LOCAL")
             list(APPEND writable ${section})
+            math(EXPR size "0x${size}")
+            if(size GREATER 0 AND NOT section MATCHES "^\\.(stack|heap)$")
+                list(APPEND storage "${vma}|${size}|section ${section}|${section}")
+            endif()
         endif()
     endif()
 endforeach()
@@ -83,7 +95,7 @@ endfunction()
 set(outside "")
 set(table_seen OFF)
 list(LENGTH objects count)
-foreach(object IN LISTS objects)
+foreach(object IN LISTS storage objects)
     string(REPLACE "|" ";" object "${object}")
     list(GET object 0 value)
     list(GET object 1 size)
@@ -112,6 +124,9 @@ hex(bss_end ${__bss_end})
 set(bounds "[__data_start, __data_end) = [${data_start}, ${data_end}) and [__bss_start, __bss_end) = [${bss_start}, ${bss_end})")
 if(outside)
     message(FATAL_ERROR "snapshot: static storage of ${PROGRAM} lies outside the snapshot's bounds ${bounds}:\n"
-        "${outside}objdump -t -w:\n${table}")
+        "${outside}objdump -h -w:\n${listing}\nobjdump -t -w:\n${table}")
 endif()
-message(STATUS "${PROGRAM}: each of its ${count} static objects, ArraySearch__aa among them, lies within ${bounds}")
+list(TRANSFORM storage REPLACE "^.*\\|" "")
+list(JOIN storage ", " sections)
+message(STATUS "${PROGRAM}: its sections ${sections} and each of its ${count} static objects, ArraySearch__aa"
+    " among them, lie within ${bounds}")
