@@ -5,7 +5,7 @@
 # followed by [__bss_start, __bss_end), hold all static storage of the
 # program: every writable allocated section, the stack's and the heap's
 # aside, whole (a string in .data, as on the Uno, has no symbol), and every
-# symbol of an object, of a non-zero size, in such a section, as objdump -h
+# symbol of a non-zero size, but a function's, in such a section, as objdump -h
 # and -t give them, the module's table ArraySearch__aa among them, which must
 # be there. A section or an object of thread-local storage is a template that
 # the C library's start-up places, and is left out; the room that it places it
@@ -71,7 +71,10 @@ foreach(line IN LISTS lines)
         math(EXPR ${name} "0x${value}")
     endif()
     math(EXPR size "0x${size}")
-    if(flags MATCHES "O" AND size GREATER 0 AND section IN_LIST writable)
+    # An object's symbol, or one of no type with a size (GCC's unoptimised
+    # ARM code gives a static object one); not a section's, a file's or a
+    # function's.
+    if(NOT flags MATCHES "[dfF]" AND size GREATER 0 AND section IN_LIST writable)
         list(APPEND objects "${value}|${size}|${name}|${section}")
     endif()
 endforeach()
