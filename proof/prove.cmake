@@ -13,6 +13,13 @@
 #   FAULT      when set, the name of a fault of faults.cmake to plant: the
 #              module's source SOURCE is copied to WORK with that fault, found
 #              first on the include path
+#   HOOK       when ON, the hook build's proof: the unit is compiled with
+#              ARRAY_SEARCH_PROOF_HOOK, and the module's source (or its
+#              planted copy) is copied to WORK with each contract's
+#              "requires in_table: P;", the index within the table, made
+#              "behavior inside: assumes in_table: P;", so that the contract's
+#              other clauses are that behaviour's, which the unit completes
+#              with the behaviour outside the table
 cmake_minimum_required(VERSION 3.25)
 include(${CMAKE_CURRENT_LIST_DIR}/../cmake/scripts/run_logged.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/../cmake/scripts/faults.cmake)
@@ -28,9 +35,28 @@ if(DEFINED FAULT)
     list(PREPEND includes ${WORK})
     set(timeout 2)
 endif()
+set(defines "")
+if(HOOK)
+    if(NOT DEFINED FAULT)
+        file(READ ${MODULE_DIR}/array_search.cpp text)
+    endif()
+    # get's and add's contracts, and no other, require an index in the table.
+    string(REGEX MATCHALL "requires in_table:" found "${text}")
+    list(LENGTH found count)
+    if(NOT count EQUAL 2)
+        message(FATAL_ERROR "prove: the module's source holds ${count} clauses 'requires in_table:', not two,"
+            " one each in the contracts of get and add, which the hook build's proof makes its behavior inside")
+    endif()
+    string(REGEX REPLACE "requires in_table: ([^;]*);" "behavior inside:\n    assumes in_table: \\1;" text "${text}")
+    file(WRITE ${WORK}/array_search.cpp "${text}")
+    list(PREPEND includes ${WORK})
+    list(REMOVE_DUPLICATES includes)
+    set(defines -DARRAY_SEARCH_PROOF_HOOK)
+endif()
 
 list(TRANSFORM includes PREPEND -I)
 list(JOIN includes " " cpp_args)
+string(JOIN " " cpp_args ${defines} ${cpp_args})
 # -wp-check-memory-model turns the typed memory model's hypotheses (that out
 # is separate from the table, as each contract requires) into goals at every
 # call, so that none is assumed unproved.
@@ -49,8 +75,11 @@ string(REGEX MATCHALL "\\[(Failed|Timeout|Unknown|Stepout)\\] Goal [^\n]+" unpro
 list(JOIN unproved "\n  " unproved)
 
 set(planted "")
+if(HOOK)
+    set(planted " of the hook build")
+endif()
 if(DEFINED FAULT)
-    set(planted " with the fault '${FAULT}' planted")
+    string(APPEND planted " with the fault '${FAULT}' planted")
 endif()
 if(NOT status EQUAL 0 OR NOT proved EQUAL goals)
     message(FATAL_ERROR "prove: ${proved} of ${goals} goals proved${planted}; not proved:\n  ${unproved}\n\n${log}")
@@ -59,7 +88,7 @@ message(STATUS "proved all ${goals} goals${planted}")
 
 # The figures, for the datasheet, when FIGURES names the build's figures/: the
 # goals proved, and the prover's tools by their versions.
-if(DEFINED FIGURES AND NOT DEFINED FAULT)
+if(DEFINED FIGURES AND NOT DEFINED FAULT AND NOT HOOK)
     include(${FIGURES}/context.cmake)
     array_search_tool_version(frama_c ${FRAMA_C} -version)
     set(tools "${frama_c}")

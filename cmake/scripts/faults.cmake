@@ -130,3 +130,20 @@ array_search_fault(hidden-contains
 array_search_fault(guard-precedence
     "    if ((index >= 0) && (index <= last_index))\n#endif\n    {\n        ArraySearch__aa[index] = value;"
     "    if (index >= 0 && index <= last_index)\n#endif\n    {\n        ArraySearch__aa[index] = value;")
+
+# The hook build's proof: the guard of get lets index 10 through, to a read
+# past the table.
+array_search_fault(get-guard-lets-ten-through
+    "    if ((index >= 0) && (index <= last_index))\n#endif\n    {\n        *out = ArraySearch__aa[index];"
+    "    if ((index >= 0) && (index <= last_index + 1))\n#endif\n    {\n        *out = ArraySearch__aa[index];")
+# The hook build's proof: the guard of add lets index 10 through, to a write
+# past the table.
+array_search_fault(add-guard-lets-ten-through
+    "    if ((index >= 0) && (index <= last_index))\n#endif\n    {\n        ArraySearch__aa[index] = value;"
+    "    if ((index >= 0) && (index <= last_index + 1))\n#endif\n    {\n        ArraySearch__aa[index] = value;")
+
+# The hook tests: the guard of add stops before the last position, so that add
+# at index 9 writes nothing, and reaches no handler either.
+array_search_fault(add-writes-nothing-inside
+    "    if ((index >= 0) && (index <= last_index))\n#endif\n    {\n        ArraySearch__aa[index] = value;"
+    "    if ((index >= 0) && (index < last_index))\n#endif\n    {\n        ArraySearch__aa[index] = value;")

@@ -1,8 +1,11 @@
 /* SPDX-FileCopyrightText: 2026 the array_search authors
  * SPDX-License-Identifier: MIT */
-/* Calls the module, built with NDEBUG and with the hook of hook_config.h, on
- * indices inside and outside the table. An index inside never reaches the
- * hook; an index outside always does, once, and the operation then neither
+/* Calls the module, built with the hook of hook_config.h, with NDEBUG or
+ * without it (HOOK_NDEBUG says which, and the program refuses to compile
+ * otherwise), on indices inside and outside the table. An index inside never
+ * reaches the hook, and at each one add stores a value that the table did not
+ * hold, which get reads back, every other position unchanged; an index
+ * outside always reaches the hook, once, and the operation then neither
  * writes its result nor changes the table. How the hook leaves is chosen when
  * this is compiled:
  *
@@ -35,6 +38,12 @@
 #include <stdlib.h>
 
 #include "hook_config.h"
+
+/* The build's flags define NDEBUG exactly where the test says they do: this
+ * file is compiled with the module's own. */
+#if defined(HOOK_NDEBUG) != defined(NDEBUG)
+#error "hook_test.c: NDEBUG is not as HOOK_NDEBUG says the hook build has it"
+#endif
 
 #if defined(HOOK_LEAVES_BY_LONGJMP)
 #include <setjmp.h>
@@ -145,19 +154,32 @@ static volatile unsigned char* storage_changed(void) {
 }
 #endif
 
+/* Reads the whole table back after the call after, which wrote value at
+ * index, if index lies inside the table; counts the position index if it
+ * does not hold value, and each other position that no longer holds its own
+ * index, as ArraySearch__INITIALISATION left it. */
+static int wrote_only(const char* after, int32_t index, int32_t value) {
+    int failures = 0;
+    for (int32_t i = 0; i < ARRAY_SEARCH_LENGTH; ++i) {
+        int32_t element = -1;
+        ArraySearch__get(i, &element);
+        const int32_t expected = i == index ? value : i;
+        if (element != expected) {
+            char what[48];
+            (void)snprintf(what, sizeof what, "left %ld at position %ld, not %ld", (long)element,
+                           (long)i, (long)expected);
+            failures += wrong(after, what);
+        }
+    }
+    return failures;
+}
+
 /* Reads the whole table back; counts each position that does not hold its
  * own index, as ArraySearch__INITIALISATION left it, a search that finds the
  * value that the calls of add outside the table write, and one that misses
  * the last position's. */
 static int table_changed(const char* after) {
-    int failures = 0;
-    for (int32_t i = 0; i < ARRAY_SEARCH_LENGTH; ++i) {
-        int32_t element = -1;
-        ArraySearch__get(i, &element);
-        if (element != i) {
-            failures += wrong(after, "changed the table");
-        }
-    }
+    int failures = wrote_only(after, -1, 0);
     bool found = true;
     ArraySearch__contains(WRITTEN, &found);
     if (found) {
@@ -170,21 +192,36 @@ static int table_changed(const char* after) {
     return failures;
 }
 
-/* Reads every index inside the table and writes its value back: no call
- * reaches the hook. */
+/* The value that the test writes at position index, inside the table: one
+ * that no position holds before, its initial value being its index (0 to 9),
+ * and that differs from every other position's value, from SENTINEL and from
+ * WRITTEN, so that a write that does not happen, or lands elsewhere, shows. */
+static int32_t written_inside(int32_t index) {
+    return (int32_t)0x3C3C3C00 + index;
+}
+
+/* At every index inside the table: reads its value, writes one that the table
+ * does not hold, reads the whole table back, and writes the index back. No
+ * call reaches the hook, and the table ends as it began. The messages are
+ * few and short: on the Uno they take RAM, twice with the snapshot. */
 static int good_indices(void) {
+    static const char* const names[] = {"get", "add"};
     int failures = 0;
+    char call[32];
     current_call = "an index inside the table";
     for (int32_t i = 0; i < ARRAY_SEARCH_LENGTH; ++i) {
-        int32_t element = -1;
-        if (reaches_hook(0, i, &element) != 0) {
-            failures += wrong("ArraySearch__get", "of an index inside the table reached the hook");
-        }
-        if (reaches_hook(1, i, &element) != 0) {
-            failures += wrong("ArraySearch__add", "of an index inside the table reached the hook");
+        /* get, add of a new value, add of the index back. */
+        for (int step = 0; step < 3; ++step) {
+            const int operation = step == 0 ? 0 : 1;
+            int32_t element = step == 1 ? written_inside(i) : i;
+            (void)snprintf(call, sizeof call, "ArraySearch__%s(%ld, ...)", names[operation], (long)i);
+            if (reaches_hook(operation, i, &element) != 0) {
+                failures += wrong(call, "reached the hook");
+            }
+            failures += wrote_only(call, i, step == 1 ? written_inside(i) : i);
         }
     }
-    return failures + table_changed("an index inside the table");
+    return failures + table_changed(current_call);
 }
 
 /* A call of an index outside the table: the operation, the index, and the
@@ -218,7 +255,7 @@ int main(void) {
 #if defined(HOOK_STATIC_STORAGE)
     snapshot = malloc(storage_size());
     if (snapshot == NULL) {
-        (void)printf("hook_test: no room for a snapshot of %u bytes of static storage\n",
+        (void)printf("hook_test: no room for a snapshot of %u bytes\n",
                      (unsigned)storage_size());
         return 1;
     }
@@ -235,14 +272,14 @@ int main(void) {
 #if defined(HOOK_STATIC_STORAGE)
         volatile unsigned char* changed = storage_changed();
         if (changed != NULL) {
-            char what[80];
+            char what[48];
             (void)snprintf(what, sizeof what, "changed static storage at 0x%lx",
                            (unsigned long)(uintptr_t)changed);
             failures += wrong(calls[i].name, what);
         }
 #endif
         if (reached != 1) {
-            char what[80];
+            char what[48];
             (void)snprintf(what, sizeof what, "reached the hook %ld times, not once",
                            (long)reached);
             failures += wrong(calls[i].name, what);
