@@ -182,12 +182,11 @@ elseif(MODE STREQUAL "exact")
         array_search_write_figures(cycles-${BOARD} TOOL "${simavr}" "${compiler}" ROW ${rows})
     endif()
 elseif(MODE STREQUAL "early-exit")
-    math(EXPR half "${worst_contains} / 2")
-    if(best_contains GREATER half)
-        message(FATAL_ERROR "cycles of ${PROGRAM}:\n"
-            "  ArraySearch__contains takes ${best_contains} cycles at best (${best_case_contains}),"
-            " more than half its worst case of ${worst_contains} (${worst_case_contains}):"
-            " it does not stop at the first match\nall the counts:\n${shown}")
+    include(${CMAKE_CURRENT_LIST_DIR}/../../../cmake/scripts/early_exit.cmake)
+    array_search_early_exit(early_exit cycles ${best_contains} ${best_case_contains}
+        ${worst_contains} ${worst_case_contains})
+    if(early_exit)
+        message(FATAL_ERROR "cycles of ${PROGRAM}:\n  ${early_exit}\nall the counts:\n${shown}")
     endif()
     message(STATUS "ArraySearch__contains takes ${best_contains} cycles at best, at most half its worst case"
         " of ${worst_contains}")

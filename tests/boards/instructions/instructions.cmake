@@ -151,12 +151,11 @@ if(NOT DEFINED first_match)
 endif()
 
 # The early exit: a match at position 0 takes at most half a miss.
-math(EXPR half "${worst_contains} / 2")
-set(early_exit "")
-if(first_match GREATER half)
-    string(CONCAT early_exit "  ArraySearch__contains takes ${first_match} instructions at best (value=0,match-at=0),"
-        " more than half its worst case of ${worst_contains} (${worst_case_contains}):"
-        " it does not stop at the first match\n")
+include(${CMAKE_CURRENT_LIST_DIR}/../../../cmake/scripts/early_exit.cmake)
+array_search_early_exit(early_exit instructions ${first_match} value=0,match-at=0
+    ${worst_contains} ${worst_case_contains})
+if(early_exit)
+    set(early_exit "  ${early_exit}\n")
 endif()
 
 if(MODE STREQUAL "print")
