@@ -15,7 +15,11 @@
 #   tests/*.cpp                   "// Verifies: ID..." in the comment block
 #                                 right above each TEST(Suite, Name)
 #   the CMake files of tests/ and ports/
-#                                 "# Verifies NAME: ID..." for the test NAME
+#                                 "# Verifies NAME: ID..." for the test NAME;
+#                                 any other comment that starts so is wrong,
+#                                 and so is "Verifies" in a C or C++ source
+#                                 of src/, proof/, ports/ or tests/ that the
+#                                 trace does not read
 #   src/array_search.cpp, proof/array_search_proof.c
 #                                 the ACSL names of each ensures and assigns
 #                                 clause, a requirement written ID_WITH_UNDERSCORES,
@@ -168,6 +172,14 @@ function(array_search_trace_read source_dir)
         endif()
         file(READ ${source_dir}/${file} text)
         string(REPLACE ";" "," text "${text}")
+        # A comment that starts with Verifies is a line of the trace, or wrong.
+        string(REGEX MATCHALL "\n[ \t]*#[ \t]*Verif[^\n]*" lines "${text}")
+        foreach(line IN LISTS lines)
+            if(NOT line MATCHES "^\n[ \t]*#[ \t]*Verifies [^:\n]*:")
+                string(STRIP "${line}" line)
+                _trace_error("${file}: the line '${line}' is not '# Verifies NAME: ID...'")
+            endif()
+        endforeach()
         string(REGEX MATCHALL "\n[ \t]*#[ \t]*Verifies [^:\n]*:[^\n]*" lines "${text}")
         foreach(line IN LISTS lines)
             string(REGEX MATCH "Verifies ([^:\n]*):([^\n]*)" line "${line}")
@@ -187,6 +199,23 @@ function(array_search_trace_read source_dir)
             _trace_ids(linked "${ids}" "the test ${name} (${file})")
             _trace_link(tests ${name} "${linked}")
         endforeach()
+    endforeach()
+    # A line of the trace in a source that the trace does not read would be
+    # lost: the module's, the proof's, the ports' and the tests' other C and
+    # C++ sources hold none.
+    file(GLOB_RECURSE others RELATIVE ${source_dir} ${source_dir}/src/* ${source_dir}/proof/*
+        ${source_dir}/ports/* ${source_dir}/tests/*)
+    list(FILTER others INCLUDE REGEX "\\.(c|cc|cpp|h|hpp)$")
+    list(FILTER others EXCLUDE REGEX "(^|/)build/")
+    foreach(file IN LISTS others)
+        if(file IN_LIST files)
+            continue()
+        endif()
+        file(STRINGS ${source_dir}/${file} lines REGEX "Verifies")
+        if(lines)
+            _trace_error("${file} names requirements ('Verifies'), but the trace reads no such line there:"
+                " a unit test's line belongs to tests/*.cpp, any other test's to the CMakeLists.txt that adds it")
+        endif()
     endforeach()
     # Each launch condition that the transcript's check knows is a test.
     file(READ ${source_dir}/tests/transcripts/check_transcript.cmake text)
