@@ -17,7 +17,10 @@
 #                        BUDGET_CONTAINS cycles
 #            exact       fails unless COMPILER's version, simavr's and the
 #                        count of every case are those of the file EXPECTED,
-#                        whole; with FIGURES and BOARD set, writes each
+#                        whole, and unless each budget (BUDGET_*) is at most
+#                        the worst case and SLACK percent more, rounded, one
+#                        cycle at least, so that no budget is raised within
+#                        its slack; with FIGURES and BOARD set, writes each
 #                        operation's best and worst case for the datasheet
 #                        (cmake/figures.cmake) as cycles-BOARD
 #            early-exit  fails unless the best case of ArraySearch__contains,
@@ -166,6 +169,16 @@ elseif(MODE STREQUAL "exact")
             " ${counts}). Expected:\n${want}\ncounted:\n${got}")
     endif()
     message(STATUS "cycles: every count is that of ${EXPECTED}")
+    include(${CMAKE_CURRENT_LIST_DIR}/../../../cmake/scripts/counts.cmake)
+    set(failures "")
+    foreach(operation IN LISTS operations)
+        string(TOUPPER ${operation} key)
+        array_search_budget_slack(failure cycles ${key} "${BUDGET_${key}}" ${worst_${operation}} "${SLACK}")
+        string(APPEND failures "${failure}")
+    endforeach()
+    if(failures)
+        message(FATAL_ERROR "cycles of ${PROGRAM}:\n${failures}")
+    endif()
     # The figures, for the datasheet, when FIGURES names the build's figures/
     # and BOARD and COMPILER what they were counted on and with: each
     # operation's best and worst case, with the case, and simavr's version.
@@ -182,7 +195,7 @@ elseif(MODE STREQUAL "exact")
         array_search_write_figures(cycles-${BOARD} TOOL "${simavr}" "${compiler}" ROW ${rows})
     endif()
 elseif(MODE STREQUAL "early-exit")
-    include(${CMAKE_CURRENT_LIST_DIR}/../../../cmake/scripts/early_exit.cmake)
+    include(${CMAKE_CURRENT_LIST_DIR}/../../../cmake/scripts/counts.cmake)
     array_search_early_exit(early_exit cycles ${best_contains} ${best_case_contains}
         ${worst_contains} ${worst_case_contains})
     if(early_exit)

@@ -20,14 +20,19 @@
 #             instructions-inputs.cmake), PROGRAM unless it is set
 #   WORK      where the log is written
 #   BOARD     the board's name, for print (instructions-inputs.cmake sets it)
+#   SLACK     the budgets' slack over today's worst cases, in percent
 #   MODE      budget      fails unless each operation's worst case is at most
 #                         BUDGET_INITIALISATION, BUDGET_GET, BUDGET_ADD and
 #                         BUDGET_CONTAINS instructions, and unless the best
 #                         case of ArraySearch__contains, a match at position
 #                         0, takes at most half its worst
 #             exact       fails unless COMPILER's version and the count of
-#                         every case are those of the file EXPECTED, whole;
-#                         with FIGURES and BOARD set, writes each operation's
+#                         every case are those of the file EXPECTED, whole,
+#                         and unless each budget (BUDGET_*) is at most the
+#                         worst case and SLACK percent more, rounded, one
+#                         instruction at least, so that no budget is raised
+#                         within its slack; with FIGURES and BOARD set,
+#                         writes each operation's
 #                         best and worst case, with its budget (BUDGET_*), for
 #                         the datasheet (cmake/figures.cmake) as
 #                         instructions-BOARD
@@ -151,7 +156,7 @@ if(NOT DEFINED first_match)
 endif()
 
 # The early exit: a match at position 0 takes at most half a miss.
-include(${CMAKE_CURRENT_LIST_DIR}/../../../cmake/scripts/early_exit.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/../../../cmake/scripts/counts.cmake)
 array_search_early_exit(early_exit instructions ${first_match} value=0,match-at=0
     ${worst_contains} ${worst_case_contains})
 if(early_exit)
@@ -211,6 +216,16 @@ elseif(MODE STREQUAL "exact")
             " are in ${WORK}/actual.txt). Expected:\n${want}\ncounted:\n${got}")
     endif()
     message(STATUS "instructions: every count is that of ${EXPECTED}")
+    include(${CMAKE_CURRENT_LIST_DIR}/../../../cmake/scripts/counts.cmake)
+    set(failures "")
+    foreach(operation IN LISTS operations)
+        string(TOUPPER ${operation} key)
+        array_search_budget_slack(failure instructions ${key} "${BUDGET_${key}}" ${worst_${operation}} "${SLACK}")
+        string(APPEND failures "${failure}")
+    endforeach()
+    if(failures)
+        message(FATAL_ERROR "instructions of ${PROGRAM}:\n${failures}")
+    endif()
     if(DEFINED FIGURES)
         include(${FIGURES}/context.cmake)
         list(GET EMULATOR 0 qemu)
