@@ -30,18 +30,23 @@ static int wrong = 0;
 #define CALIBRATION_TEXT(n) #n
 #define CALIBRATION_COUNT(n) CALIBRATION_TEXT(n)
 void instructions_calibration(void);
+#define CALIBRATION_NOPS_TEXT ".rept " CALIBRATION_COUNT(CALIBRATION_NOPS) "\nnop\n.endr\n"
 #if defined(__arm__)
-#define CALIBRATION_SECTION ".syntax unified\n.thumb\n.balign 2\n.thumb_func\n.type instructions_calibration, %function\n"
+#define CALIBRATION_HEAD ".syntax unified\n.thumb\n.balign 2\n.thumb_func\n"
+#define CALIBRATION_TYPE ".type instructions_calibration, %function\n"
 #define CALIBRATION_RETURN "bx lr\n"
 #elif defined(__riscv)
-#define CALIBRATION_SECTION ".balign 4\n.type instructions_calibration, @function\n"
+#define CALIBRATION_HEAD ".balign 4\n"
+#define CALIBRATION_TYPE ".type instructions_calibration, @function\n"
 #define CALIBRATION_RETURN "ret\n"
 #else
 #error "the calibration routine is written for the Cortex-M3 and RV32 alone"
 #endif
-__asm__(".pushsection .text\n" CALIBRATION_SECTION ".global instructions_calibration\ninstructions_calibration:\n"
-        ".rept " CALIBRATION_COUNT(CALIBRATION_NOPS) "\nnop\n.endr\n" CALIBRATION_RETURN
-        ".size instructions_calibration, . - instructions_calibration\n.popsection\n");
+__asm__(".pushsection .text\n" CALIBRATION_HEAD CALIBRATION_TYPE
+        ".global instructions_calibration\n"
+        "instructions_calibration:\n" CALIBRATION_NOPS_TEXT CALIBRATION_RETURN
+        ".size instructions_calibration, . - instructions_calibration\n"
+        ".popsection\n");
 
 /* Counts a wrong result of the case just made when ok is false. */
 static void expect(bool ok) {
