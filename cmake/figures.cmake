@@ -28,8 +28,9 @@
 #   array_search_commit(OUT SOURCE_DIR GIT)
 #
 # which sets OUT to the commit of the source tree, followed by "+" and the
-# start of a hash of its uncommitted changes to tracked files when it has any,
-# or to "none" outside a git checkout. The datasheet refuses a figure of a
+# start of a hash of its uncommitted changes when it has any: to tracked
+# files, staged or not, and files that git neither tracks nor ignores; or to
+# "none" outside a git checkout. The datasheet refuses a figure of a
 # commit with uncommitted changes.
 #
 # Included by the top level, array_search_figures() makes figures/ with
@@ -157,11 +158,27 @@ function(array_search_commit out source_dir git)
             OUTPUT_VARIABLE head OUTPUT_STRIP_TRAILING_WHITESPACE RESULT_VARIABLE status ERROR_QUIET)
         if(status EQUAL 0)
             set(commit ${head})
+            # The changes staged or not, against HEAD, and each file that git
+            # neither tracks nor ignores, by its name and its content.
             execute_process(COMMAND ${git} -C ${source_dir} diff HEAD --no-ext-diff --binary
                 OUTPUT_VARIABLE diff RESULT_VARIABLE status ERROR_QUIET)
             if(NOT status EQUAL 0)
                 message(FATAL_ERROR "figures: git diff HEAD failed in ${source_dir}")
-            elseif(NOT diff STREQUAL "")
+            endif()
+            execute_process(COMMAND ${git} -C ${source_dir} ls-files --others --exclude-standard
+                OUTPUT_VARIABLE untracked RESULT_VARIABLE status ERROR_QUIET)
+            if(NOT status EQUAL 0)
+                message(FATAL_ERROR "figures: git ls-files --others failed in ${source_dir}")
+            endif()
+            string(REGEX MATCHALL "[^\n]+" untracked "${untracked}")
+            foreach(file IN LISTS untracked)
+                set(content "")
+                if(NOT IS_DIRECTORY ${source_dir}/${file})
+                    file(SHA256 ${source_dir}/${file} content)
+                endif()
+                string(APPEND diff "untracked ${file} ${content}\n")
+            endforeach()
+            if(NOT diff STREQUAL "")
                 string(SHA256 hash "${diff}")
                 string(SUBSTRING ${hash} 0 12 hash)
                 string(APPEND commit "+${hash}")

@@ -5,16 +5,30 @@
 # it reads are the ones that docs/requirements.md describes:
 #
 #   docs/requirements.md          a table row "| ID | sentence | METHOD |" per
-#                                 requirement, METHOD "test" or "test, proof"
+#                                 requirement, METHOD "test" or "test, proof";
+#                                 every other row a table's head or rule;
+#                                 METHOD is "test, proof" exactly when a named
+#                                 clause of a contract names the requirement:
+#                                 the goals are the evidence of a proof, so a
+#                                 method lowered below them, or raised above
+#                                 them, is refused
 #   tests/*.cpp                   "// Verifies: ID..." in the comment block
 #                                 right above each TEST(Suite, Name)
 #   the CMake files of tests/ and ports/
-#                                 "# Verifies NAME: ID..." for the test NAME
+#                                 "# Verifies NAME: ID..." for the test NAME;
+#                                 any other comment that starts so is wrong,
+#                                 and so is "Verifies" in a C or C++ source
+#                                 of src/, proof/, ports/ or tests/ that the
+#                                 trace does not read
 #   src/array_search.cpp, proof/array_search_proof.c
 #                                 the ACSL names of each ensures and assigns
-#                                 clause, a requirement written ID_WITH_UNDERSCORES
+#                                 clause, a requirement written ID_WITH_UNDERSCORES,
+#                                 any other name in lower case
 #   src/array_search.cpp          "/* MC/DC decision NAME: ID... */" on the line
-#                                 before each decision (a && or || of the code)
+#                                 before each decision (conditions joined by &&
+#                                 or ||, as llvm-cov's MC/DC measures them, in
+#                                 a statement or a macro's body), one a
+#                                 statement
 #   proof/CMakeLists.txt          the goals that the refusal tests expect
 #
 # Included, it gives
@@ -92,11 +106,17 @@ function(array_search_trace_read source_dir)
     file(READ ${page} text)
     # A semicolon would cut a CMake list's item; none is read as a separator.
     string(REPLACE ";" "," text "${text}")
-    string(REGEX MATCHALL "\n\\| ${ARRAY_SEARCH_TRACE_ID} \\|[^\n]*" rows "${text}")
+    # Every row of a table is a head, a rule or a requirement, so that no row
+    # whose identifier is written wrongly drops out of the trace.
+    string(REGEX MATCHALL "\n\\|[^\n]*" rows "${text}")
     set(requirements "")
     foreach(row IN LISTS rows)
-        if(NOT row MATCHES "^\n\\| (${ARRAY_SEARCH_TRACE_ID}) \\| ([^|]+) \\| ([^|]+) \\|$")
-            _trace_error("docs/requirements.md: the row '${row}' is not | id | requirement | method |")
+        if(row MATCHES "^\n\\| id \\| requirement \\| method \\|$|^\n\\|(---\\|)+$")
+            continue()
+        elseif(NOT row MATCHES "^\n\\| (${ARRAY_SEARCH_TRACE_ID}) \\| ([^|]+) \\| ([^|]+) \\|$")
+            string(STRIP "${row}" row)
+            _trace_error("docs/requirements.md: the row '${row}' is not | id | requirement | method |,"
+                " the id capitals, digits and dashes ending in a number")
             continue()
         endif()
         set(id ${CMAKE_MATCH_1})
@@ -152,6 +172,14 @@ function(array_search_trace_read source_dir)
         endif()
         file(READ ${source_dir}/${file} text)
         string(REPLACE ";" "," text "${text}")
+        # A comment that starts with Verifies is a line of the trace, or wrong.
+        string(REGEX MATCHALL "\n[ \t]*#[ \t]*Verif[^\n]*" lines "${text}")
+        foreach(line IN LISTS lines)
+            if(NOT line MATCHES "^\n[ \t]*#[ \t]*Verifies [^:\n]*:")
+                string(STRIP "${line}" line)
+                _trace_error("${file}: the line '${line}' is not '# Verifies NAME: ID...'")
+            endif()
+        endforeach()
         string(REGEX MATCHALL "\n[ \t]*#[ \t]*Verifies [^:\n]*:[^\n]*" lines "${text}")
         foreach(line IN LISTS lines)
             string(REGEX MATCH "Verifies ([^:\n]*):([^\n]*)" line "${line}")
@@ -171,6 +199,23 @@ function(array_search_trace_read source_dir)
             _trace_ids(linked "${ids}" "the test ${name} (${file})")
             _trace_link(tests ${name} "${linked}")
         endforeach()
+    endforeach()
+    # A line of the trace in a source that the trace does not read would be
+    # lost: the module's, the proof's, the ports' and the tests' other C and
+    # C++ sources hold none.
+    file(GLOB_RECURSE others RELATIVE ${source_dir} ${source_dir}/src/* ${source_dir}/proof/*
+        ${source_dir}/ports/* ${source_dir}/tests/*)
+    list(FILTER others INCLUDE REGEX "\\.(c|cc|cpp|h|hpp)$")
+    list(FILTER others EXCLUDE REGEX "(^|/)build/")
+    foreach(file IN LISTS others)
+        if(file IN_LIST files)
+            continue()
+        endif()
+        file(STRINGS ${source_dir}/${file} lines REGEX "Verifies")
+        if(lines)
+            _trace_error("${file} names requirements ('Verifies'), but the trace reads no such line there:"
+                " a unit test's line belongs to tests/*.cpp, any other test's to the CMakeLists.txt that adds it")
+        endif()
     endforeach()
     # Each launch condition that the transcript's check knows is a test.
     file(READ ${source_dir}/tests/transcripts/check_transcript.cmake text)
@@ -219,10 +264,15 @@ function(array_search_trace_read source_dir)
                 endif()
                 list(APPEND goals ${goal})
                 set(ids "")
+                # A name with a capital is a requirement's; the others, in
+                # lower case, say what the clause says.
                 foreach(name IN LISTS names)
                     if(name MATCHES "^[A-Z][A-Z0-9_]*_[0-9]+$")
                         string(REPLACE "_" "-" id "${name}")
                         list(APPEND ids ${id})
+                    elseif(name MATCHES "[A-Z]")
+                        _trace_error("${file}: the clause '${kind} ${name}:' of ${function} is neither a"
+                            " requirement's identifier, written ID_WITH_UNDERSCORES, nor a name in lower case")
                     endif()
                 endforeach()
                 list(JOIN names ": " shown)
@@ -253,11 +303,15 @@ function(array_search_trace_read source_dir)
 
     # The decisions: the module's code with the names of its decisions kept
     # as marks, and everything else that is not code (comments, preprocessor
-    # lines, strings) left out, cut into statements.
+    # lines, strings) left out, cut into statements. A macro's body is code,
+    # a statement of its own, since llvm-cov measures a decision in it where
+    # the macro is defined; a condition of #if is the compiler's, no decision.
     file(READ ${source_dir}/src/array_search.cpp text)
     string(REGEX REPLACE "/\\* MC/DC decision ([^:*]*):([^*]*)\\*/" "@decision \\1:\\2@" text "${text}")
     string(REGEX REPLACE "/\\*([^*]|\\*+[^*/])*\\*+/" " " text "${text}")
     string(REGEX REPLACE "//[^\n]*" " " text "${text}")
+    string(REGEX REPLACE "\\\\\n" " " text "${text}")
+    string(REGEX REPLACE "\n[ \t]*#[ \t]*define[ \t]([^\n]*)" "\ndefine \\1;" text "${text}")
     string(REGEX REPLACE "\n[ \t]*#[^\n]*" "\n" text "${text}")
     string(REGEX REPLACE "\"([^\"\\\\]|\\\\.)*\"" "\"\"" text "${text}")
     # Square brackets would group a CMake list's items; semicolons, braces
@@ -271,7 +325,17 @@ function(array_search_trace_read source_dir)
         string(STRIP "${code}" shown)
         string(REGEX REPLACE "[ \t\n]+" " " shown "${shown}")
         list(LENGTH marks count)
-        if(NOT code MATCHES "&&|\\|\\|")
+        # A decision is a condition of two or more, joined by && or ||, as
+        # llvm-cov's MC/DC measures them, whatever else its conditions hold
+        # (!, a comparison, ?: within parentheses). A statement holds as many
+        # as its parts, cut at ?, :, a comma and an assignment, that join
+        # conditions so.
+        string(REPLACE "::" " " parts "${code}")
+        string(REGEX REPLACE "([^=!<>])=([^=])" "\\1,\\2" parts "${parts}")
+        string(REGEX REPLACE "[?:,]" ";" parts "${parts}")
+        list(FILTER parts INCLUDE REGEX "&&|\\|\\|")
+        list(LENGTH parts found)
+        if(found EQUAL 0)
             if(count GREATER 0)
                 _trace_error("src/array_search.cpp: the name ${marks} stands before no decision")
             endif()
@@ -281,8 +345,9 @@ function(array_search_trace_read source_dir)
             _trace_error("src/array_search.cpp: the decision '${shown}' has no name: put"
                 " '/* MC/DC decision NAME: ID... */' on the line before it")
             continue()
-        elseif(NOT count EQUAL 1)
-            _trace_error("src/array_search.cpp: the decision '${shown}' has ${count} names, not one")
+        elseif(NOT count EQUAL 1 OR NOT found EQUAL 1)
+            _trace_error("src/array_search.cpp: the statement '${shown}' holds ${found} decisions and ${count}"
+                " names: put each decision, with its name on the line before it, in a statement of its own")
             continue()
         endif()
         string(REGEX MATCH "^@decision ([^:]*):([^@]*)@$" mark "${marks}")
@@ -316,6 +381,10 @@ function(array_search_trace_read source_dir)
         if(method_${id} STREQUAL "test, proof" AND NOT _trace_goal_by_${id})
             _trace_error("${id} is a requirement on a result within the table, and no named clause of a"
                 " contract verifies it")
+        elseif(method_${id} STREQUAL "test" AND _trace_goal_by_${id})
+            list(JOIN _trace_goal_by_${id} ", " shown)
+            _trace_error("docs/requirements.md: the method of ${id} is 'test', but the goals ${shown} prove it:"
+                " its method is 'test, proof'")
         endif()
         foreach(kind IN ITEMS tests goals decisions)
             set(list "${_trace_by_${id}_${kind}}")

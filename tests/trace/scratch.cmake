@@ -4,7 +4,8 @@
 # change planted, for the refusal tests of tests/trace/: copies them from
 # SOURCE_DIR to WORK, replaces FROM with TO in the copy of FILE, stopping if
 # FILE no longer holds FROM, so that no refusal passes on a change never made,
-# and runs check_trace.cmake on the copy.
+# or, with FROM empty, writes TO as FILE, a new file of the copy; and runs
+# check_trace.cmake on the copy.
 cmake_minimum_required(VERSION 3.25)
 foreach(var IN ITEMS SOURCE_DIR WORK FILE FROM TO)
     if(NOT DEFINED ${var})
@@ -18,12 +19,19 @@ foreach(file IN LISTS files)
     get_filename_component(dir ${WORK}/${file} DIRECTORY)
     file(COPY ${SOURCE_DIR}/${file} DESTINATION ${dir})
 endforeach()
-file(READ ${WORK}/${FILE} text)
-string(FIND "${text}" "${FROM}" at)
-if(at EQUAL -1)
-    message(FATAL_ERROR "scratch: ${FILE} no longer holds the text to replace:\n${FROM}")
+if(FROM STREQUAL "")
+    if(EXISTS ${WORK}/${FILE})
+        message(FATAL_ERROR "scratch: ${FILE} is already there, not a new file")
+    endif()
+    set(text "${TO}")
+else()
+    file(READ ${WORK}/${FILE} text)
+    string(FIND "${text}" "${FROM}" at)
+    if(at EQUAL -1)
+        message(FATAL_ERROR "scratch: ${FILE} no longer holds the text to replace:\n${FROM}")
+    endif()
+    string(REPLACE "${FROM}" "${TO}" text "${text}")
 endif()
-string(REPLACE "${FROM}" "${TO}" text "${text}")
 file(WRITE ${WORK}/${FILE} "${text}")
 set(SOURCE_DIR ${WORK})
 include(${CMAKE_CURRENT_LIST_DIR}/check_trace.cmake)

@@ -8,7 +8,9 @@
  * that the compiler cannot see. Every argument, the address of the result
  * included, is in its register before the opening mark, so that at -Os only
  * the call lies between the marks; the results go to static objects, which
- * the checks read after the closing mark. */
+ * the checks read after the closing mark. The first case calls a routine of
+ * known length (cases.h), written here in assembly, which calibrates the
+ * count. */
 #include <avr/io.h>
 #include <stdbool.h>
 #include <stddef.h>
@@ -27,6 +29,13 @@
 /* Closes the open case: a single write of the register that always holds 0. */
 #define CLOSE() (GPIOR0 = 0)
 
+/* The calibration routine: CYCLES_CALIBRATION_NOPS no-ops and the return. */
+#define CALIBRATION_TEXT(n) #n
+#define CALIBRATION_COUNT(n) CALIBRATION_TEXT(n)
+__asm__(".pushsection .text\n.global cycles_calibration\n.type cycles_calibration, @function\n"
+        "cycles_calibration:\n.rept " CALIBRATION_COUNT(CYCLES_CALIBRATION_NOPS) "\nnop\n.endr\nret\n"
+        ".size cycles_calibration, . - cycles_calibration\n.popsection\n");
+
 /* Where the calls write their results, and the count of wrong ones. */
 static int32_t element;
 static bool found;
@@ -42,6 +51,12 @@ static void expect(bool ok) {
 /* Runs the cases in the order of their numbers and reports the verdict. */
 int main(void) {
     OPEN(CYCLES_EMPTY);
+    CLOSE();
+
+    /* A CALL written out, so that the linker cannot shorten it; the routine
+     * changes no register. */
+    OPEN(CYCLES_CALIBRATION);
+    __asm__ volatile("call cycles_calibration" ::: "memory");
     CLOSE();
 
     OPEN(CYCLES_INITIALISATION);

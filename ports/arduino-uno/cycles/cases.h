@@ -20,13 +20,22 @@
  * plus the index, the position of the match, or the entry of cycles_absent. */
 enum {
     CYCLES_EMPTY = 1,            /* the two marks alone, with no call between */
-    CYCLES_INITIALISATION = 2,   /* the table from zeros to 0..9 */
-    CYCLES_GET = 3,              /* index 0 to 9 */
-    CYCLES_ADD = 13,             /* index 0 to 9, then put back as it was */
-    CYCLES_CONTAINS_AT = 23,     /* the value at position 0 to 9, its only match */
-    CYCLES_CONTAINS_ABSENT = 33, /* a value that occurs nowhere */
-    CYCLES_END = 37              /* one past the last case */
+    CYCLES_CALIBRATION = 2,      /* the routine of known length below */
+    CYCLES_INITIALISATION = 3,   /* the table from zeros to 0..9 */
+    CYCLES_GET = 4,              /* index 0 to 9 */
+    CYCLES_ADD = 14,             /* index 0 to 9, then put back as it was */
+    CYCLES_CONTAINS_AT = 24,     /* the value at position 0 to 9, its only match */
+    CYCLES_CONTAINS_ABSENT = 34, /* a value that occurs nowhere */
+    CYCLES_END = 38              /* one past the last case */
 };
+
+/* The calibration routine, cycles_calibration in board.c: this many no-ops and
+ * the return, called by a CALL. On the ATmega328P, whose program counter is
+ * 16 bits wide, CALL and RET take 4 cycles each and a NOP 1 (the data sheet's
+ * instruction set summary), so the case must count CYCLES_CALIBRATION_LENGTH
+ * cycles exactly, or every count is off. */
+#define CYCLES_CALIBRATION_NOPS 10
+#define CYCLES_CALIBRATION_LENGTH (4 + CYCLES_CALIBRATION_NOPS + 4)
 
 /* Values that the table 0..9 does not hold, so that every position is read:
  * one past the last value, and values whose bytes are all set, whose top bit

@@ -4,7 +4,9 @@
 # board program (ports/arduino-uno/cycles/) and checks or prints its counts.
 # Each count runs from the call to the return, on simavr at 16 MHz; an
 # operation's worst case is its largest count over the cases that the board
-# program runs.
+# program runs. The first case is a routine of known length, which every mode
+# requires to be counted exactly, so that a count that gains or loses cycles
+# at a call's ends is refused before any figure.
 #
 #   HARNESS  the harness's build tree, as the test arduino-uno.cycles.harness leaves it
 #   PROGRAM  the board program
@@ -12,10 +14,15 @@
 #            cycles-inputs.cmake)
 #   MODE     budget      fails unless each operation's worst case is at most
 #                        BUDGET_INITIALISATION, BUDGET_GET, BUDGET_ADD and
-#                        BUDGET_CONTAINS cycles; with FIGURES, BOARD and
-#                        COMPILER set, writes each operation's best and worst
-#                        case for the datasheet (cmake/figures.cmake) as
-#                        cycles-BOARD
+#                        BUDGET_CONTAINS cycles
+#            exact       fails unless COMPILER's version, simavr's and the
+#                        count of every case are those of the file EXPECTED,
+#                        whole, and unless each budget (BUDGET_*) is at most
+#                        the worst case and SLACK percent more, rounded, one
+#                        cycle at least, so that no budget is raised within
+#                        its slack; with FIGURES and BOARD set, writes each
+#                        operation's best and worst case for the datasheet
+#                        (cmake/figures.cmake) as cycles-BOARD
 #            early-exit  fails unless the best case of ArraySearch__contains,
 #                        a match at position 0, takes at most half its worst
 #            print       prints the worst cases, and the best of
@@ -51,6 +58,14 @@ execute_process(COMMAND ${harness} ${PROGRAM} OUTPUT_VARIABLE out ERROR_VARIABLE
 string(REPLACE "\n" "\n  " shown "  ${out}${err}")
 if(NOT status EQUAL 0)
     message(FATAL_ERROR "cycles: ${harness} ${PROGRAM} failed (${status}):\n${shown}")
+endif()
+
+# The calibration: "cycles_calibration length=N CYCLES", CYCLES N.
+if(NOT out MATCHES "\ncycles_calibration length=([0-9]+) ([0-9]+)\n")
+    message(FATAL_ERROR "cycles: the harness counted no call of the calibration routine:\n${shown}")
+elseif(NOT CMAKE_MATCH_1 EQUAL CMAKE_MATCH_2)
+    message(FATAL_ERROR "cycles: the calibration routine of ${PROGRAM}, of ${CMAKE_MATCH_1} cycles, was counted"
+        " as ${CMAKE_MATCH_2}: the count of every call is off by as much\n${shown}")
 endif()
 
 # Lines "ArraySearch__OPERATION CASE CYCLES": the largest count of each
@@ -124,16 +139,51 @@ elseif(MODE STREQUAL "budget")
     message(STATUS "cycles within budget: INITIALISATION ${worst_INITIALISATION} of ${BUDGET_INITIALISATION},"
         " get ${worst_get} of ${BUDGET_GET}, add ${worst_add} of ${BUDGET_ADD},"
         " contains ${worst_contains} of ${BUDGET_CONTAINS}")
+elseif(MODE STREQUAL "exact")
+    foreach(var IN ITEMS EXPECTED COMPILER)
+        if(NOT DEFINED ${var})
+            message(FATAL_ERROR "cycles: ${var} is not set, which MODE exact needs")
+        endif()
+    endforeach()
+    if(NOT out MATCHES "\nsimavr ([^\n]+)\n")
+        message(FATAL_ERROR "cycles: the harness did not name simavr's version:\n${shown}")
+    endif()
+    set(simavr "simavr ${CMAKE_MATCH_1}")
+    include(${CMAKE_CURRENT_LIST_DIR}/../../../cmake/figures.cmake)
+    array_search_tool_version(compiler ${COMPILER})
+    string(REGEX MATCHALL "\n(cycles_calibration|ArraySearch__[A-Za-z]+) [^ \n]+ [0-9]+" counted "${out}")
+    string(CONCAT actual "compiler ${compiler}\ntool ${simavr}" ${counted} "\n")
+    set(expected "")
+    if(EXISTS ${EXPECTED})
+        file(READ ${EXPECTED} expected)
+    endif()
+    string(REGEX REPLACE "(^|\n)#[^\n]*" "" expected "${expected}")
+    string(REGEX REPLACE "^\n+" "" expected "${expected}")
+    if(NOT actual STREQUAL expected)
+        set(counts ${PROGRAM}-cycles.txt)
+        file(WRITE ${counts} "${actual}")
+        string(REPLACE "\n" "\n  " want "  ${expected}")
+        string(REPLACE "\n" "\n  " got "  ${actual}")
+        message(FATAL_ERROR "cycles of ${PROGRAM}: the counts are not those of ${EXPECTED}; a change of"
+            " the module or of a tool that changes them changes that file too (the counts are in"
+            " ${counts}). Expected:\n${want}\ncounted:\n${got}")
+    endif()
+    message(STATUS "cycles: every count is that of ${EXPECTED}")
+    include(${CMAKE_CURRENT_LIST_DIR}/../../../cmake/scripts/counts.cmake)
+    set(failures "")
+    foreach(operation IN LISTS operations)
+        string(TOUPPER ${operation} key)
+        array_search_budget_slack(failure cycles ${key} "${BUDGET_${key}}" ${worst_${operation}} "${SLACK}")
+        string(APPEND failures "${failure}")
+    endforeach()
+    if(failures)
+        message(FATAL_ERROR "cycles of ${PROGRAM}:\n${failures}")
+    endif()
     # The figures, for the datasheet, when FIGURES names the build's figures/
     # and BOARD and COMPILER what they were counted on and with: each
     # operation's best and worst case, with the case, and simavr's version.
     if(DEFINED FIGURES)
         include(${FIGURES}/context.cmake)
-        if(NOT out MATCHES "\nsimavr ([^\n]+)\n")
-            message(FATAL_ERROR "cycles: the harness did not name simavr's version:\n${shown}")
-        endif()
-        set(simavr "simavr ${CMAKE_MATCH_1}")
-        array_search_tool_version(compiler ${COMPILER})
         set(rows "")
         foreach(operation IN LISTS operations)
             array_search_figure_row(row cycles board "`${BOARD}`" operation "`ArraySearch__${operation}`"
@@ -145,12 +195,11 @@ elseif(MODE STREQUAL "budget")
         array_search_write_figures(cycles-${BOARD} TOOL "${simavr}" "${compiler}" ROW ${rows})
     endif()
 elseif(MODE STREQUAL "early-exit")
-    math(EXPR half "${worst_contains} / 2")
-    if(best_contains GREATER half)
-        message(FATAL_ERROR "cycles of ${PROGRAM}:\n"
-            "  ArraySearch__contains takes ${best_contains} cycles at best (${best_case_contains}),"
-            " more than half its worst case of ${worst_contains} (${worst_case_contains}):"
-            " it does not stop at the first match\nall the counts:\n${shown}")
+    include(${CMAKE_CURRENT_LIST_DIR}/../../../cmake/scripts/counts.cmake)
+    array_search_early_exit(early_exit cycles ${best_contains} ${best_case_contains}
+        ${worst_contains} ${worst_case_contains})
+    if(early_exit)
+        message(FATAL_ERROR "cycles of ${PROGRAM}:\n  ${early_exit}\nall the counts:\n${shown}")
     endif()
     message(STATUS "ArraySearch__contains takes ${best_contains} cycles at best, at most half its worst case"
         " of ${worst_contains}")

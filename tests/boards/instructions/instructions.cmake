@@ -8,6 +8,10 @@
 # run of the log's lines in one operation; main's lines lie between two calls.
 # The n-th call goes with the n-th line "case OPERATION INPUTS" that the
 # program printed. qemu counts no cycles: these are instructions only.
+# The program's first call is of instructions_calibration, a routine of a
+# length that its case names ("length=N") and that the instruction set alone
+# fixes; every mode fails unless it is counted exactly, so that a count that
+# gains or loses instructions at a call's ends is refused before any figure.
 #
 #   EMULATOR  the board's qemu command, which ends with -kernel
 #   NM        the target's nm
@@ -16,14 +20,22 @@
 #             instructions-inputs.cmake), PROGRAM unless it is set
 #   WORK      where the log is written
 #   BOARD     the board's name, for print (instructions-inputs.cmake sets it)
+#   SLACK     the budgets' slack over today's worst cases, in percent
 #   MODE      budget      fails unless each operation's worst case is at most
 #                         BUDGET_INITIALISATION, BUDGET_GET, BUDGET_ADD and
 #                         BUDGET_CONTAINS instructions, and unless the best
 #                         case of ArraySearch__contains, a match at position
-#                         0, takes at most half its worst; with FIGURES, BOARD
-#                         and COMPILER set, writes each operation's best and
-#                         worst case, with its budget, for the datasheet
-#                         (cmake/figures.cmake) as instructions-BOARD
+#                         0, takes at most half its worst
+#             exact       fails unless COMPILER's version and the count of
+#                         every case are those of the file EXPECTED, whole,
+#                         and unless each budget (BUDGET_*) is at most the
+#                         worst case and SLACK percent more, rounded, one
+#                         instruction at least, so that no budget is raised
+#                         within its slack; with FIGURES and BOARD set,
+#                         writes each operation's
+#                         best and worst case, with its budget (BUDGET_*), for
+#                         the datasheet (cmake/figures.cmake) as
+#                         instructions-BOARD
 #             early-exit  fails unless that best case takes at most half the
 #                         worst
 #             print       prints the best and worst cases as a Markdown table
@@ -38,6 +50,9 @@ foreach(var IN ITEMS EMULATOR NM PROGRAM WORK MODE)
 endforeach()
 set(operations INITIALISATION get add contains)
 
+# The tools' versions, as the figures name them (array_search_tool_version).
+include(${CMAKE_CURRENT_LIST_DIR}/../../../cmake/figures.cmake)
+
 # The ranges that the log keeps: each operation's and main's, from nm.
 execute_process(COMMAND ${NM} -S --defined-only ${PROGRAM}
     OUTPUT_VARIABLE symbols ERROR_VARIABLE error RESULT_VARIABLE status)
@@ -45,7 +60,7 @@ if(NOT status EQUAL 0)
     message(FATAL_ERROR "instructions: ${NM} -S ${PROGRAM} failed (${status}):\n${error}")
 endif()
 set(ranges "")
-foreach(function IN ITEMS main ArraySearch__INITIALISATION ArraySearch__get ArraySearch__add ArraySearch__contains)
+foreach(function IN ITEMS main instructions_calibration ArraySearch__INITIALISATION ArraySearch__get ArraySearch__add ArraySearch__contains)
     if(NOT symbols MATCHES "(^|\n)([0-9a-f]+) ([0-9a-f]+) [Tt] ${function}\n")
         message(FATAL_ERROR "instructions: ${PROGRAM} has no function ${function} with a size:\n${symbols}")
     endif()
@@ -76,7 +91,7 @@ list(APPEND lines "end main")
 foreach(line IN LISTS lines)
     string(REGEX MATCH "[^ ]+$" function "${line}")
     if(NOT function STREQUAL current)
-        if(current MATCHES "^ArraySearch__")
+        if(current MATCHES "^(ArraySearch__|instructions_calibration$)")
             list(APPEND calls "${current}=${count}")
         endif()
         set(current "${function}")
@@ -84,7 +99,7 @@ foreach(line IN LISTS lines)
     endif()
     math(EXPR count "${count} + 1")
 endforeach()
-string(REGEX MATCHALL "case ArraySearch__[A-Za-z]+ [^\n]+" cases "${out}")
+string(REGEX MATCHALL "case (ArraySearch__[A-Za-z]+|instructions_calibration) [^\n]+" cases "${out}")
 list(LENGTH calls call_count)
 list(LENGTH cases case_count)
 if(NOT call_count EQUAL case_count)
@@ -93,16 +108,29 @@ if(NOT call_count EQUAL case_count)
         " printed ${case_count} cases: ${calls}\n${shown}")
 endif()
 set(rows "")
+set(counted "")
 foreach(call case IN ZIP_LISTS calls cases)
-    string(REGEX MATCH "^ArraySearch__([A-Za-z]+)=([0-9]+)$" call "${call}")
-    set(operation ${CMAKE_MATCH_1})
-    set(instructions ${CMAKE_MATCH_2})
-    string(REGEX MATCH "^case ArraySearch__([A-Za-z]+) ([^ ]+)$" case "${case}")
-    if(NOT operation STREQUAL CMAKE_MATCH_1)
-        message(FATAL_ERROR "instructions: the case '${case}' went with a call of ArraySearch__${operation}:\n${shown}")
+    string(REGEX MATCH "^(ArraySearch__([A-Za-z]+)|instructions_calibration)=([0-9]+)$" call "${call}")
+    set(function ${CMAKE_MATCH_1})
+    set(operation ${CMAKE_MATCH_2})
+    set(instructions ${CMAKE_MATCH_3})
+    string(REGEX MATCH "^case ([A-Za-z_]+) ([^ ]+)$" case "${case}")
+    if(NOT function STREQUAL CMAKE_MATCH_1)
+        message(FATAL_ERROR "instructions: the case '${case}' went with a call of ${function}:\n${shown}")
     endif()
     set(label ${CMAKE_MATCH_2})
-    string(APPEND rows "  ArraySearch__${operation} ${label} ${instructions}\n")
+    string(APPEND rows "  ${function} ${label} ${instructions}\n")
+    string(APPEND counted "${function} ${label} ${instructions}\n")
+    if(function STREQUAL "instructions_calibration")
+        string(REGEX MATCH "^length=([0-9]+)$" length "${label}")
+        if(NOT instructions EQUAL CMAKE_MATCH_1)
+            message(FATAL_ERROR "instructions: the calibration routine of ${PROGRAM}, of ${CMAKE_MATCH_1}"
+                " instructions, was counted as ${instructions}: the count of every call is off by"
+                " as much\n${shown}")
+        endif()
+        set(calibrated ${instructions})
+        continue()
+    endif()
     if(NOT DEFINED worst_${operation} OR instructions GREATER worst_${operation})
         set(worst_${operation} ${instructions})
         set(worst_case_${operation} ${label})
@@ -120,17 +148,19 @@ foreach(operation IN LISTS operations)
         message(FATAL_ERROR "instructions: the log counted no call of ArraySearch__${operation}:\n${shown}")
     endif()
 endforeach()
+if(NOT DEFINED calibrated)
+    message(FATAL_ERROR "instructions: ${PROGRAM} made no call of its calibration routine:\n${shown}")
+endif()
 if(NOT DEFINED first_match)
     message(FATAL_ERROR "instructions: ${PROGRAM} made no case value=0,match-at=0:\n${shown}")
 endif()
 
 # The early exit: a match at position 0 takes at most half a miss.
-math(EXPR half "${worst_contains} / 2")
-set(early_exit "")
-if(first_match GREATER half)
-    string(CONCAT early_exit "  ArraySearch__contains takes ${first_match} instructions at best (value=0,match-at=0),"
-        " more than half its worst case of ${worst_contains} (${worst_case_contains}):"
-        " it does not stop at the first match\n")
+include(${CMAKE_CURRENT_LIST_DIR}/../../../cmake/scripts/counts.cmake)
+array_search_early_exit(early_exit instructions ${first_match} value=0,match-at=0
+    ${worst_contains} ${worst_case_contains})
+if(early_exit)
+    set(early_exit "  ${early_exit}\n")
 endif()
 
 if(MODE STREQUAL "print")
@@ -163,11 +193,43 @@ elseif(MODE STREQUAL "budget")
     message(STATUS "instructions within budget: INITIALISATION ${worst_INITIALISATION} of ${BUDGET_INITIALISATION},"
         " get ${worst_get} of ${BUDGET_GET}, add ${worst_add} of ${BUDGET_ADD},"
         " contains ${worst_contains} of ${BUDGET_CONTAINS}, and ${first_match} at best")
+elseif(MODE STREQUAL "exact")
+    foreach(var IN ITEMS EXPECTED COMPILER)
+        if(NOT DEFINED ${var})
+            message(FATAL_ERROR "instructions: ${var} is not set, which MODE exact needs")
+        endif()
+    endforeach()
+    array_search_tool_version(compiler ${COMPILER})
+    set(actual "compiler ${compiler}\n${counted}")
+    set(expected "")
+    if(EXISTS ${EXPECTED})
+        file(READ ${EXPECTED} expected)
+    endif()
+    string(REGEX REPLACE "(^|\n)#[^\n]*" "" expected "${expected}")
+    string(REGEX REPLACE "^\n+" "" expected "${expected}")
+    if(NOT actual STREQUAL expected)
+        file(WRITE ${WORK}/actual.txt "${actual}")
+        string(REPLACE "\n" "\n  " want "  ${expected}")
+        string(REPLACE "\n" "\n  " got "  ${actual}")
+        message(FATAL_ERROR "instructions of ${PROGRAM}: the counts are not those of ${EXPECTED}; a change"
+            " of the module or of the compiler that changes them changes that file too (the counts"
+            " are in ${WORK}/actual.txt). Expected:\n${want}\ncounted:\n${got}")
+    endif()
+    message(STATUS "instructions: every count is that of ${EXPECTED}")
+    include(${CMAKE_CURRENT_LIST_DIR}/../../../cmake/scripts/counts.cmake)
+    set(failures "")
+    foreach(operation IN LISTS operations)
+        string(TOUPPER ${operation} key)
+        array_search_budget_slack(failure instructions ${key} "${BUDGET_${key}}" ${worst_${operation}} "${SLACK}")
+        string(APPEND failures "${failure}")
+    endforeach()
+    if(failures)
+        message(FATAL_ERROR "instructions of ${PROGRAM}:\n${failures}")
+    endif()
     if(DEFINED FIGURES)
         include(${FIGURES}/context.cmake)
         list(GET EMULATOR 0 qemu)
         array_search_tool_version(emulator ${qemu})
-        array_search_tool_version(compiler ${COMPILER})
         set(figure_rows "")
         foreach(operation IN LISTS operations)
             string(TOUPPER ${operation} key)

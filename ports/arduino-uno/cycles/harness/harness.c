@@ -13,7 +13,9 @@
  * instructions run.
  *
  * Output, one line a case: the operation, the case, and its cycles, as in
- * "ArraySearch__contains value=10,absent 203", after simavr's own lines on
+ * "ArraySearch__contains value=10,absent 203", the first of them the
+ * calibration routine's, "cycles_calibration length=N" and its count, which
+ * must be N; all after simavr's own lines on
  * what it loaded, a line "simavr VERSION", and a line "marks N" with the
  * count that was taken off. Exits 0 once every case has been counted and the
  * program has reported no wrong result; otherwise says why on standard error
@@ -78,9 +80,11 @@ static void on_verdict(avr_t* avr, avr_io_addr_t addr, uint8_t value, void* para
 }
 
 /* Prints the operation and the case that number n stands for; n lies from
- * CYCLES_INITIALISATION up to CYCLES_END, which it does not reach. */
+ * CYCLES_CALIBRATION up to CYCLES_END, which it does not reach. */
 static void print_case(int n) {
-    if (n < CYCLES_GET) {
+    if (n == CYCLES_CALIBRATION) {
+        printf("cycles_calibration length=%d", CYCLES_CALIBRATION_LENGTH);
+    } else if (n < CYCLES_GET) {
         printf("ArraySearch__INITIALISATION from-zeros");
     } else if (n < CYCLES_ADD) {
         printf("ArraySearch__get index=%d", n - CYCLES_GET);
@@ -140,7 +144,7 @@ int main(int argc, char** argv) {
     avr_cycle_count_t marks = record.cycles[CYCLES_EMPTY];
     printf("simavr %s\n", CONFIG_SIMAVR_VERSION);
     printf("marks %" PRIu64 "\n", (uint64_t)marks);
-    for (int n = CYCLES_INITIALISATION; n < CYCLES_END; ++n) {
+    for (int n = CYCLES_CALIBRATION; n < CYCLES_END; ++n) {
         print_case(n);
         printf(" %" PRIu64 "\n", (uint64_t)(record.cycles[n] - marks));
     }
