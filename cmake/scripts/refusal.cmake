@@ -15,7 +15,10 @@
 # test. Empty arguments of COMMAND are dropped.
 #
 # Run as a script, it is that test: cmake "-DEXPECT=regex" -P refusal.cmake --
-# command...
+# command... The function passes the command after "---" instead, each
+# argument behind a "+" that the script takes off: cmake itself takes some
+# arguments out of any command line, even after the script's name (-L, -N),
+# and a command such as qemu-user's, "qemu-aarch64 -L PREFIX", needs them.
 cmake_minimum_required(VERSION 3.25)
 
 if(NOT CMAKE_SCRIPT_MODE_FILE STREQUAL CMAKE_CURRENT_LIST_FILE)
@@ -30,8 +33,9 @@ if(NOT CMAKE_SCRIPT_MODE_FILE STREQUAL CMAKE_CURRENT_LIST_FILE)
         if(DEFINED arg_SKIP)
             set(skip "-DSKIP=${arg_SKIP}")
         endif()
+        list(TRANSFORM arg_COMMAND PREPEND "+")
         add_test(NAME ${arg_NAME}
-            COMMAND ${CMAKE_COMMAND} "-DEXPECT=${arg_EXPECT}" ${skip} -P ${CMAKE_CURRENT_FUNCTION_LIST_FILE} --
+            COMMAND ${CMAKE_COMMAND} "-DEXPECT=${arg_EXPECT}" ${skip} -P ${CMAKE_CURRENT_FUNCTION_LIST_FILE} ---
                 ${arg_COMMAND})
         if(DEFINED arg_SKIP)
             set_tests_properties(${arg_NAME} PROPERTIES SKIP_REGULAR_EXPRESSION "${arg_SKIP}")
@@ -44,15 +48,21 @@ if(NOT DEFINED EXPECT OR EXPECT STREQUAL "")
     message(FATAL_ERROR "refusal: EXPECT is not set")
 endif()
 set(command "")
-set(after_dashes OFF)
+set(after_dashes "")
 math(EXPR last "${CMAKE_ARGC} - 1")
 foreach(i RANGE 1 ${last})
     if(after_dashes)
         # Keep a semicolon inside an argument from splitting it.
         string(REPLACE ";" "\\;" argument "${CMAKE_ARGV${i}}")
+        if(after_dashes STREQUAL "---")
+            if(NOT argument MATCHES "^\\+")
+                message(FATAL_ERROR "refusal: an argument after --- lacks its +: ${argument}")
+            endif()
+            string(SUBSTRING "${argument}" 1 -1 argument)
+        endif()
         list(APPEND command "${argument}")
-    elseif(CMAKE_ARGV${i} STREQUAL "--")
-        set(after_dashes ON)
+    elseif(CMAKE_ARGV${i} MATCHES "^---?$")
+        set(after_dashes "${CMAKE_ARGV${i}}")
     endif()
 endforeach()
 if(NOT command)
