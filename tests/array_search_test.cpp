@@ -17,7 +17,6 @@ namespace {
 
 using Table = std::array<std::int32_t, 10>;
 
-constexpr std::int32_t int_min = std::numeric_limits<std::int32_t>::min();
 constexpr std::int32_t int_max = std::numeric_limits<std::int32_t>::max();
 constexpr Table initial = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
 
@@ -136,7 +135,7 @@ TEST(ArraySearchDeathTest, IndexOutsideTableStopsDebugBuild) {
               "(the toolchain sets ARRAY_SEARCH_ASSERTION_OUTPUT)";
 #else
     std::int32_t element = 0;
-    for (const std::int32_t index : {-1, 10, int_min, int_max}) {
+    for (const std::int32_t index : {-1, 10, std::numeric_limits<std::int32_t>::min(), int_max}) {
         EXPECT_DEATH(ArraySearch__get(index, &element), "index outside the table") << index;
         EXPECT_DEATH(ArraySearch__add(index, 0), "index outside the table") << index;
     }
