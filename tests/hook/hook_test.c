@@ -196,9 +196,7 @@ static int table_changed(const char* after) {
  * that no position holds before, its initial value being its index (0 to 9),
  * and that differs from every other position's value, from SENTINEL and from
  * WRITTEN, so that a write that does not happen, or lands elsewhere, shows. */
-static int32_t written_inside(int32_t index) {
-    return (int32_t)0x3C3C3C00 + index;
-}
+static int32_t written_inside(int32_t index) { return (int32_t)0x3C3C3C00 + index; }
 
 /* At every index inside the table: reads its value, writes one that the table
  * does not hold, reads the whole table back, and writes the index back. No
@@ -214,7 +212,8 @@ static int good_indices(void) {
         for (int step = 0; step < 3; ++step) {
             const int operation = step == 0 ? 0 : 1;
             int32_t element = step == 1 ? written_inside(i) : i;
-            (void)snprintf(call, sizeof call, "ArraySearch__%s(%ld, ...)", names[operation], (long)i);
+            (void)snprintf(call, sizeof call, "ArraySearch__%s(%ld, ...)", names[operation],
+                           (long)i);
             if (reaches_hook(operation, i, &element) != 0) {
                 failures += wrong(call, "reached the hook");
             }
@@ -255,8 +254,7 @@ int main(void) {
 #if defined(HOOK_STATIC_STORAGE)
     snapshot = malloc(storage_size());
     if (snapshot == NULL) {
-        (void)printf("hook_test: no room for a snapshot of %u bytes\n",
-                     (unsigned)storage_size());
+        (void)printf("hook_test: no room for a snapshot of %u bytes\n", (unsigned)storage_size());
         return 1;
     }
 #endif
