@@ -3,15 +3,9 @@
 /* The floor for the whole program: the same transcript in one write call. */
 #include <unistd.h>
 
-static const char transcript[] =
-    "STARTING...!\n"
-    "[0, 1, 2, 3, 4, 5, 6, 7, 8, 9]\n"
-    "Contains 0? = 1\n"
-    "Contains 9? = 1\n"
-    "Contains 5? = 1\n"
-    "Contains 10? = 0\n"
-    "[0, 1, 2, 3, 4, 5, 6, 7, 8, 100]\n"
-    "Contains 9? = 0\n";
+/* transcript, the program's transcript, which the build writes from
+ * tests/transcripts/transcript.txt. */
+#include "write_floor_transcript.h"
 
 int main(void) {
     const ssize_t size = (ssize_t)(sizeof transcript - 1);

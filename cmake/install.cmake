@@ -114,11 +114,16 @@ endif()
 
 set(ARRAY_SEARCH_MAINTAINER "array_search maintainers <maintainers@array-search.invalid>"
     CACHE STRING "Maintainer named in the packages")
-# The manual page, with the version and the release date in its .TH line;
+# The manual page, with the version and the release date in its .TH line and
+# the program's transcript, the one in tests/transcripts/, in its .nf block;
 # gzip -n leaves the time and name out, so that it comes out the same every
 # time.
 if(NOT WIN32)
     find_program(GZIP gzip REQUIRED)
+    include(${CMAKE_CURRENT_LIST_DIR}/manual.cmake)
+    set(transcript_file ${PROJECT_SOURCE_DIR}/tests/transcripts/transcript.txt)
+    array_search_roff_text(ARRAY_SEARCH_TRANSCRIPT ${transcript_file})
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${transcript_file})
     configure_file(man/array_search_demo.1.in ${PROJECT_BINARY_DIR}/array_search_demo.1 @ONLY)
     add_custom_command(OUTPUT array_search_demo.1.gz
         COMMAND ${GZIP} -9nc ${PROJECT_BINARY_DIR}/array_search_demo.1 > array_search_demo.1.gz

@@ -11,15 +11,15 @@
 
 #include <stdint.h>
 
-/* The index check: the build's own, as the header describes it, or else the C
- * library's assert, which NDEBUG turns off.
+/* The index check, ARRAY_SEARCH_ASSERT: the build's own where it defines
+ * one, or else the C library's assert.
  *
- * A build's own check may return. ARRAY_SEARCH_GUARD is then 1, and each
- * operation on an index makes its access only inside an if on the index, so
- * that an index outside the table touches nothing. In the default build it
- * is 0: the access stands in a plain block, and the code is what it was
- * without the guard; assert stops a debug build, and a release build makes no
- * check. */
+ * The build's own check may return, so ARRAY_SEARCH_GUARD is then 1: each
+ * operation on an index makes its access only inside an if on the index,
+ * and an index outside the table touches nothing. With assert it is 0: the
+ * access stands in a plain block, and the code is what it was without the
+ * guard. What each build does with a bad index: the header, at
+ * ARRAY_SEARCH_ASSERT. */
 #if defined(ARRAY_SEARCH_ASSERT)
 #define ARRAY_SEARCH_GUARD 1
 #else

@@ -15,14 +15,8 @@
  *
  * An index must lie within 0 to 9 (below ARRAY_SEARCH_LENGTH) and an
  * out-pointer must designate writable storage of its type; these are the
- * caller's obligations. The module checks each index through
- * ARRAY_SEARCH_ASSERT, below: by default a debug build of the module (NDEBUG
- * not defined) stops with an assertion message when an index lies outside 0
- * to 9, and a release build makes no check, so that such an index is then
- * undefined behaviour. A build that defines ARRAY_SEARCH_ASSERT itself gets
- * its check in every build, and an operation whose index lies outside the
- * table then changes nothing, neither the table nor *out, even where that
- * check returns.
+ * caller's obligations. How the module checks an index: ARRAY_SEARCH_ASSERT,
+ * below.
  *
  * The table is one object shared by the whole program, and no operation takes
  * a lock. Calls from several threads, or from an interrupt handler and the main
@@ -46,14 +40,22 @@
  *
  * ARRAY_SEARCH_ASSERT(condition) is how the module checks an index: it is
  * given a condition that holds for an index within the table, and is to act
- * when that condition is false: stop the program, leave the operation by
- * longjmp, or record the fault and return. Where the build defines it, on the
- * command line or in the configuration header, it runs whether or not NDEBUG
- * is defined, in every build of the module, and an operation whose index lies
- * outside the table goes no further than the check: if the check returns, the
- * operation returns too, and writes neither the table nor *out. Its argument
- * has no side effects, and it may be evaluated once or not at all. For
- * instance, a handler of the build's own:
+ * when that condition is false. Its argument has no side effects, and it may
+ * be evaluated once or not at all. It is the module's to use: a caller's own
+ * code does not need it.
+ *
+ * Left undefined, it is the C library's assert: a debug build of the module
+ * (NDEBUG not defined) stops with an assertion message when an index lies
+ * outside 0 to 9, and a release build makes no check, so that such an index
+ * is then undefined behaviour.
+ *
+ * Where the build defines it, on the command line or in the configuration
+ * header, it runs whether or not NDEBUG is defined, in every build of the
+ * module. It may stop the program, leave the operation by longjmp, or record
+ * the fault and return; an operation whose index lies outside the table goes
+ * no further than the check: if the check returns, the operation returns too,
+ * and writes neither the table nor *out. For instance, a handler of the
+ * build's own (the README's board_config.h):
  *
  *     #ifdef __cplusplus
  *     extern "C" void board_fault(void) noexcept;
@@ -71,10 +73,7 @@
  * exceptions on (the compiler's default) may refer to the unwinder's
  * personality routine (__aeabi_unwind_cpp_pr0 or _pr1; GCC's unoptimised
  * builds do), which a program without C++'s exception support lacks. A
- * handler declared so must throw nothing.
- *
- * Left undefined, it is the C library's assert, which NDEBUG turns off. It is
- * the module's to use: a caller's own code does not need it. */
+ * handler declared so must throw nothing. */
 #if defined(ARRAY_SEARCH_CONFIG_HEADER)
 #include ARRAY_SEARCH_CONFIG_HEADER
 #endif

@@ -150,8 +150,7 @@ endforeach()
 
 execute_process(COMMAND ${CMAKE_COMMAND} -DROOT=${tree} -DTRANSCRIPT=${tree}/tests/transcripts/transcript.txt
         -DREADME=${tree}/README.md -DHACKING=${tree}/HACKING.md -DCHANGELOG=${tree}/CHANGELOG.md
-        -DMANUAL=${tree}/man/array_search_demo.1.in -DCMAKELISTS=${tree}/CMakeLists.txt
-        -DPRESETS=${tree}/CMakePresets.json -DVERSION=${version} -P ${CMAKE_CURRENT_LIST_DIR}/check_docs.cmake
+        -DCMAKELISTS=${tree}/CMakeLists.txt -DVERSION=${version} -P ${CMAKE_CURRENT_LIST_DIR}/check_docs.cmake
     OUTPUT_VARIABLE log ERROR_VARIABLE log RESULT_VARIABLE status)
 if(NOT status EQUAL 0)
     string(APPEND failures "documents.copies fails after the release of ${version} of ${date}:\n${log}\n")
