@@ -33,10 +33,15 @@ if(NOT CMAKE_SCRIPT_MODE_FILE STREQUAL CMAKE_CURRENT_LIST_FILE)
         if(DEFINED arg_SKIP)
             set(skip "-DSKIP=${arg_SKIP}")
         endif()
-        list(TRANSFORM arg_COMMAND PREPEND "+")
+        # Each argument behind a +, a semicolon in it kept from splitting it.
+        set(command "")
+        foreach(argument IN LISTS arg_COMMAND)
+            string(REPLACE ";" "\\;" argument "+${argument}")
+            list(APPEND command "${argument}")
+        endforeach()
         add_test(NAME ${arg_NAME}
             COMMAND ${CMAKE_COMMAND} "-DEXPECT=${arg_EXPECT}" ${skip} -P ${CMAKE_CURRENT_FUNCTION_LIST_FILE} ---
-                ${arg_COMMAND})
+                ${command})
         if(DEFINED arg_SKIP)
             set_tests_properties(${arg_NAME} PROPERTIES SKIP_REGULAR_EXPRESSION "${arg_SKIP}")
         endif()
