@@ -13,7 +13,8 @@
 #                                    error there (^$ for nothing)
 #       ASSERTION_STATUS   n         the exit status it ends the program with
 #       STARTUP_HELPERS    name...   what else the module may refer to
-#       TIDY_FILES         file...   the board's sources, for clang-tidy
+#       TIDY_FILES         file...   the board's sources, and the tests' board
+#                                    programs built for it, for clang-tidy
 #       [TIDY_ARGS         arg...]   what clang needs to read them as the
 #                                    board's compiler does (--target=...)
 #       [TRANSCRIPT_SKIPS  condition...]  launch conditions the board cannot show

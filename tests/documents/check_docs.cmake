@@ -95,7 +95,7 @@ endforeach()
 
 # The presets: each configure preset's JSON, and each workflow preset's
 # configure preset.
-include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/scripts/presets.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/../support/presets.cmake)
 array_search_read_presets(${PRESETS})
 
 # Sets out to the backquoted names in cell number column (from 0) of each row
