@@ -28,10 +28,10 @@ file(WRITE ${PROJECT_BINARY_DIR}/debian/copyright
     "${license_text}")
 
 # changelog: one entry a release's "## VERSION - DAY" section of CHANGELOG.md,
-# dated with that day (cmake/scripts/changelog.cmake); the configure stops,
+# dated with that day (cmake/changelog.cmake); the configure stops,
 # naming the heading, where a release lacks its day or the days do not fall
 # from the newest down.
-include(${PROJECT_SOURCE_DIR}/cmake/scripts/changelog.cmake)
+include(${PROJECT_SOURCE_DIR}/cmake/changelog.cmake)
 array_search_debian_changelog(${PROJECT_SOURCE_DIR}/CHANGELOG.md "${ARRAY_SEARCH_MAINTAINER}"
     ${PROJECT_BINARY_DIR}/debian/changelog)
 execute_process(COMMAND ${GZIP} -9nc ${PROJECT_BINARY_DIR}/debian/changelog

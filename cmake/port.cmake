@@ -13,7 +13,8 @@
 #                                    error there (^$ for nothing)
 #       ASSERTION_STATUS   n         the exit status it ends the program with
 #       STARTUP_HELPERS    name...   what else the module may refer to
-#       TIDY_FILES         file...   the board's sources, for clang-tidy
+#       TIDY_FILES         file...   the board's sources, and the tests' board
+#                                    programs built for it, for clang-tidy
 #       [TIDY_ARGS         arg...]   what clang needs to read them as the
 #                                    board's compiler does (--target=...)
 #       [TRANSCRIPT_SKIPS  condition...]  launch conditions the board cannot show
@@ -160,7 +161,9 @@ macro(array_search_port)
         if(NOT EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${_port_file})
             message(FATAL_ERROR "${_port_where}: TIDY_FILES names ${_port_file}, which is not there")
         endif()
-        string(APPEND _port_tidy "file ${CMAKE_CURRENT_SOURCE_DIR}/${_port_file}\n")
+        cmake_path(ABSOLUTE_PATH _port_file BASE_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR} NORMALIZE
+            OUTPUT_VARIABLE _port_path)
+        string(APPEND _port_tidy "file ${_port_path}\n")
     endforeach()
     foreach(_port_arg IN LISTS _port_TIDY_ARGS)
         string(APPEND _port_tidy "arg ${_port_arg}\n")

@@ -9,7 +9,7 @@
 #   MODULE_DIR the module's source directory
 #   EXPORT_DIR the directory of the generated export header
 #   FIGURES    when set, the build's figures/, where the goals proved are
-#              written for the datasheet (cmake/figures.cmake)
+#              written for the datasheet (tests/support/figures.cmake)
 #   FAULT      when set, the name of a fault of faults.cmake to plant: the
 #              module's source SOURCE is copied to WORK with that fault, found
 #              first on the include path
@@ -21,8 +21,8 @@
 #              other clauses are that behaviour's, which the unit completes
 #              with the behaviour outside the table
 cmake_minimum_required(VERSION 3.25)
-include(${CMAKE_CURRENT_LIST_DIR}/../cmake/scripts/run_logged.cmake)
-include(${CMAKE_CURRENT_LIST_DIR}/../cmake/scripts/faults.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/../tests/support/run_logged.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/../tests/support/faults.cmake)
 
 set(includes ${MODULE_DIR} ${EXPORT_DIR})
 # Every goal of the sound source is proved in well under a second; a goal of a

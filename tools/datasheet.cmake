@@ -1,7 +1,7 @@
 # SPDX-FileCopyrightText: 2026 the array_search authors
 # SPDX-License-Identifier: MIT
 # The datasheet's gatherer: puts the rows that the workflows' checks wrote
-# (cmake/figures.cmake) into one Markdown page, in the order of the page's
+# (tests/support/figures.cmake) into one Markdown page, in the order of the page's
 # sections, adds the tests of each workflow from its JUnit file and the tools,
 # and fails, naming the workflow to run, when a figure is missing or stale: of
 # another version, another commit or another workflow, measured on
@@ -13,7 +13,7 @@
 #   SOURCE_DIR  the source tree; by default this file's: CMakePresets.json says
 #               which workflow builds which board at MinSizeRel, ports/ which
 #               boards there are (a folder whose CMakeLists.txt calls
-#               array_search_port()) and which count cycles (a cycles/ folder)
+#               array_search_port()) and which count cycles (a CYCLE_BUDGET)
 #   BUILD_ROOT  where each workflow's build tree is, by its configure preset's
 #               name: SOURCE_DIR/build by default, or a scratch copy
 #   VERSION     the version that every figure must be of; by default the
@@ -25,7 +25,7 @@
 #               one a line, and write no page
 #
 # The figures it requires: per board, footprint-BOARD (with the hook build's
-# row), cycles-BOARD where it counts cycles (a cycles/ folder) and
+# row), cycles-BOARD where its port has a CYCLE_BUDGET and
 # instructions-BOARD where its port has an INSTRUCTION_BUDGET, of the board's
 # MinSizeRel workflow; compilers of compilers; proof of proof; mcdc and
 # mcdc-hook of mcdc; coverage of coverage; misra and trace of test;
@@ -42,9 +42,9 @@ endif()
 if(NOT DEFINED BUILD_ROOT)
     set(BUILD_ROOT ${SOURCE_DIR}/build)
 endif()
-include(${SOURCE_DIR}/cmake/figures.cmake)
-include(${SOURCE_DIR}/cmake/scripts/version.cmake)
-include(${SOURCE_DIR}/cmake/scripts/presets.cmake)
+include(${SOURCE_DIR}/tests/support/figures.cmake)
+include(${SOURCE_DIR}/cmake/version.cmake)
+include(${SOURCE_DIR}/tests/support/presets.cmake)
 if(NOT DEFINED VERSION)
     array_search_header_version(VERSION ${SOURCE_DIR}/src/array_search.h)
 endif()
@@ -87,7 +87,7 @@ foreach(port IN LISTS ports)
             "(ARRAY_SEARCH_BOARD ${board}, CMAKE_BUILD_TYPE MinSizeRel), which measures its footprint")
     endif()
     list(APPEND required "${found} footprint-${board}")
-    if(EXISTS ${SOURCE_DIR}/ports/${board}/cycles/CMakeLists.txt)
+    if(text MATCHES "\n[ \t]*CYCLE_BUDGET[ \t]")
         list(APPEND required "${found} cycles-${board}")
     endif()
     if(text MATCHES "\n[ \t]*INSTRUCTION_BUDGET[ \t]")

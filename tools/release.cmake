@@ -16,8 +16,8 @@
 # Debian changelog made from it dates each release truly. ROOT, when set, is
 # the tree to write instead of this one.
 cmake_minimum_required(VERSION 3.25)
-include(${CMAKE_CURRENT_LIST_DIR}/../cmake/scripts/version.cmake)
-include(${CMAKE_CURRENT_LIST_DIR}/../cmake/scripts/changelog.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/../cmake/version.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/../cmake/changelog.cmake)
 
 if(NOT DEFINED ROOT)
     get_filename_component(ROOT ${CMAKE_CURRENT_LIST_DIR}/.. ABSOLUTE)

@@ -14,11 +14,11 @@
 #   BUILDER_HARDWARE  the folder of arduino-builder's own platform.txt, which
 #                     holds the ctags recipe
 #   PREFS             further -prefs values, each key=value
-#   FAULT             when set, the fault of cmake/scripts/faults.cmake that is
+#   FAULT             when set, the fault of tests/support/faults.cmake that is
 #                     planted in src/array_search.cpp of a copy of the library,
 #                     which is built instead
 cmake_minimum_required(VERSION 3.25)
-include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/scripts/faults.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/../../tests/support/faults.cmake)
 
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK}/home ${WORK}/tools ${WORK}/build)

@@ -4,8 +4,8 @@
 # the entries EXPECTED (paths separated by commas, the top folder included);
 # a folder's own entry, ending in /, counts as an extra one.
 cmake_minimum_required(VERSION 3.25)
-include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/scripts/run_logged.cmake)
-include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/scripts/files.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/../../tests/support/run_logged.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/../../tests/support/files.cmake)
 
 if(NOT EXISTS ${ZIP})
     message(FATAL_ERROR "${ZIP} does not exist (build the target arduino-library first)")

@@ -15,7 +15,7 @@
 # access and change times of the disk); and the local time of the entries'
 # DOS dates is taken in UTC.
 cmake_minimum_required(VERSION 3.25)
-include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/scripts/run_logged.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/../../tests/support/run_logged.cmake)
 
 get_filename_component(top ${STAGE} NAME)
 get_filename_component(parent ${STAGE} DIRECTORY)

@@ -1,12 +1,12 @@
 # SPDX-FileCopyrightText: 2026 the array_search authors
 # SPDX-License-Identifier: MIT
 # The test boards.count-rules: the rules that the boards' counts of
-# instructions and cycles are held to (cmake/scripts/counts.cmake), on counts
+# instructions and cycles are held to (tests/support/counts.cmake), on counts
 # at either side of each limit, about today's figures: the early exit's half
 # of the worst case, rounded down, of an even and an odd one; and a budget's
 # slack over the worst case, rounded, one at least.
 cmake_minimum_required(VERSION 3.25)
-include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/scripts/counts.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/../support/counts.cmake)
 # Each case: best, worst, and whether the early exit passes.
 set(early_exits
     17 34 pass   18 34 fail   0 34 pass   34 34 fail

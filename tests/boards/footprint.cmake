@@ -12,7 +12,7 @@
 #                .bss == BUDGET_BSS, and every one of the four operations uses
 #                at most BUDGET_STACK bytes of static stack; with FIGURES,
 #                BOARD and COMPILER set, writes the figures for the datasheet
-#                (cmake/figures.cmake) as footprint-BOARD: a row of the
+#                (tests/support/figures.cmake) as footprint-BOARD: a row of the
 #                footprint and one of the hook build's
 #         print  prints the figures as Markdown tables
 cmake_minimum_required(VERSION 3.25)

@@ -25,7 +25,7 @@
 #                stack-misaligned, stack-outside  the stack pointer 1 byte
 #                                 lower, or one alignment past RAM's end
 cmake_minimum_required(VERSION 3.25)
-include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/scripts/run_logged.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/../support/run_logged.cmake)
 
 foreach(var IN ITEMS OBJDUMP NM PROGRAM REGIONS)
     if(NOT DEFINED ${var})

@@ -6,10 +6,10 @@
 # alone, and that cell lies under the label given here, in the head of the
 # section's table (array_search_section_head()), whatever the order in which
 # the cells are given. The labels are the page's
-# contract, written here apart from cmake/figures.cmake, which declares them;
+# contract, written here apart from tests/support/figures.cmake, which declares them;
 # a new column is a line here.
 cmake_minimum_required(VERSION 3.25)
-include(${SOURCE_DIR}/cmake/figures.cmake)
+include(${SOURCE_DIR}/tests/support/figures.cmake)
 
 # Section, then each column's key and the label it must stand under.
 set(footprint board "board" code "code (.text)" data "initialised RAM (.data)" bss "zeroed RAM (.bss)"

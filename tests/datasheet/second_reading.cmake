@@ -6,9 +6,9 @@
 # section headers (objdump -h) add up to for the files it was measured on.
 #
 #   OBJDUMP  binutils' objdump for the artifacts' target
-#   FILE     the figures file (cmake/figures.cmake's form: "row SECTION | KEY | ..."),
+#   FILE     the figures file (tests/support/figures.cmake's form: "row SECTION | KEY | ..."),
 #            or the datasheet's page, a .md file
-#   SECTION  the datasheet's section, whose columns cmake/figures.cmake declares
+#   SECTION  the datasheet's section, whose columns tests/support/figures.cmake declares
 #   KEY      the row's first cell, as written (`mps2-an385`)
 #   READS    CODE,DATA,BSS=PATH, or several joined by |: the columns of
 #            PATH's code, data and zeroed bytes
@@ -21,7 +21,7 @@
 # llvm-size does (code, then initialised data, read-only data among it, then
 # the rest).
 cmake_minimum_required(VERSION 3.25)
-include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/figures.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/../support/figures.cmake)
 foreach(var IN ITEMS OBJDUMP FILE SECTION KEY READS)
     if(NOT DEFINED ${var} OR "${${var}}" STREQUAL "")
         message(FATAL_ERROR "second_reading: ${var} is not set")

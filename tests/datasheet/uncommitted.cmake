@@ -3,7 +3,7 @@
 # The gatherer's refusal of a tree with uncommitted changes, on a scratch git
 # repository: makes WORK a repository of one commit holding the scripts that
 # the gatherer reads first and a file notes.txt, checks that
-# array_search_commit() (cmake/figures.cmake) gives that commit bare, then
+# array_search_commit() (tests/support/figures.cmake) gives that commit bare, then
 # makes the change CHANGE and runs the gatherer GATHERER on WORK, and fails
 # with its output, which must be its refusal of the change. CHANGE is
 #
@@ -28,7 +28,7 @@ function(scratch_git)
 endfunction()
 
 file(REMOVE_RECURSE ${WORK})
-foreach(file IN ITEMS cmake/figures.cmake cmake/scripts/version.cmake cmake/scripts/presets.cmake)
+foreach(file IN ITEMS tests/support/figures.cmake cmake/version.cmake tests/support/presets.cmake)
     get_filename_component(dir ${WORK}/${file} DIRECTORY)
     file(COPY ${SOURCE_DIR}/${file} DESTINATION ${dir})
 endforeach()
@@ -40,7 +40,7 @@ scratch_git(commit -q -m scratch)
 # What git ignores is no change.
 file(WRITE ${WORK}/build/figures.txt "a build's output\n")
 
-include(${WORK}/cmake/figures.cmake)
+include(${WORK}/tests/support/figures.cmake)
 array_search_commit(clean ${WORK} ${GIT})
 if(NOT clean MATCHES "^[0-9a-f]+$")
     message(FATAL_ERROR "uncommitted: the scratch repository, as committed, gave the commit '${clean}'")

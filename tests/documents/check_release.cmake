@@ -21,9 +21,9 @@
 # message and fails too, unless the release wrote anything: then it says so,
 # and leaves out the release's message, so that a refusal test of it fails.
 cmake_minimum_required(VERSION 3.25)
-set(scripts ${SOURCE}/cmake/scripts)
+set(scripts ${SOURCE}/tests/support)
 include(${scripts}/run_logged.cmake)
-include(${scripts}/version.cmake)
+include(${SOURCE}/cmake/version.cmake)
 
 # Parts that stand nowhere in the tree, so that putting them back is exact;
 # the date is a leap day.

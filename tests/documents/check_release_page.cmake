@@ -20,9 +20,9 @@
 #   - origin holds exactly the branch main at that commit and the annotated
 #     tag vVERSION of it.
 cmake_minimum_required(VERSION 3.25)
-set(scripts ${SOURCE}/cmake/scripts)
+set(scripts ${SOURCE}/tests/support)
 include(${scripts}/run_logged.cmake)
-include(${scripts}/version.cmake)
+include(${SOURCE}/cmake/version.cmake)
 find_program(SH sh REQUIRED)
 find_program(DPKG dpkg REQUIRED)
 

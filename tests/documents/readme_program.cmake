@@ -13,7 +13,7 @@
 #   CC       the C compiler
 #   WORK     scratch directory, made anew
 cmake_minimum_required(VERSION 3.25)
-include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/scripts/run_logged.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/../support/run_logged.cmake)
 
 foreach(var IN ITEMS README SOURCE CC WORK)
     if(NOT DEFINED ${var})

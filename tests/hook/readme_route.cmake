@@ -14,7 +14,7 @@
 #   GENERATOR  the CMake generator to build with
 #   CC, CXX    the C and C++ compilers
 cmake_minimum_required(VERSION 3.25)
-include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/scripts/run_logged.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/../support/run_logged.cmake)
 
 file(READ ${README} readme)
 if(NOT readme MATCHES "`(target_compile_definitions\\(array_search PRIVATE[^`]*)`")

@@ -18,7 +18,7 @@
 #            __bss_start, as a linker script whose alias of the end of .bss
 #            is set before .bss would
 cmake_minimum_required(VERSION 3.25)
-include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/scripts/run_logged.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/../support/run_logged.cmake)
 
 foreach(var IN ITEMS OBJDUMP PROGRAM)
     if(NOT DEFINED ${var})

@@ -11,8 +11,8 @@
 #   EDIT       when set, the text that the edit appends to the module's source
 #              (a comment by default)
 cmake_minimum_required(VERSION 3.25)
-include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/scripts/run_logged.cmake)
-include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/scripts/files.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/../support/run_logged.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/../support/files.cmake)
 
 foreach(var IN ITEMS SOURCE WORK)
     if(NOT DEFINED ${var})

@@ -11,7 +11,7 @@
 #   COPY      when set, files copied beside the program before it runs: a
 #             Windows program finds its DLL there
 cmake_minimum_required(VERSION 3.25)
-include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/scripts/run_logged.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/../support/run_logged.cmake)
 
 if(WAY STREQUAL "pkg-config")
     set(ENV{PKG_CONFIG_PATH} ${PREFIX}/lib/pkgconfig)

@@ -8,7 +8,7 @@
 # gives -I of exactly that include directory, VERSION (the project's full
 # version) as --modversion, and accepts --atleast-version=VERSION.
 cmake_minimum_required(VERSION 3.25)
-include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/scripts/run_logged.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/../support/run_logged.cmake)
 
 foreach(var IN ITEMS SOURCE BUILD INCLUDEDIR PKG_CONFIG VERSION)
     if(NOT DEFINED ${var} OR "${${var}}" STREQUAL "")

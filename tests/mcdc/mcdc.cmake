@@ -14,11 +14,11 @@
 # in SOURCE). PROFDATA and COV are llvm-profdata and
 # llvm-cov. With PROGRAM set, runs it first, writing its profiles there. With
 # FIGURES and COMPILER set, writes the figures for the datasheet
-# (cmake/figures.cmake), as FIGURES_NAME (mcdc unless it is set); BUILT, when
+# (tests/support/figures.cmake), as FIGURES_NAME (mcdc unless it is set); BUILT, when
 # set, follows the source's name in each row's measure after a comma, saying
 # which build's object it is.
 cmake_minimum_required(VERSION 3.25)
-include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/scripts/run_logged.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/../support/run_logged.cmake)
 
 if(DEFINED PROGRAM)
     file(REMOVE_RECURSE ${PROFILES})

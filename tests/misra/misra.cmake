@@ -15,14 +15,14 @@
 #   FAULT       when set, the name of a fault of faults.cmake to plant in the
 #               copy, which the check must then refuse
 #   FIGURES     when set, the build's figures/, where the findings by rule are
-#               written for the datasheet (cmake/figures.cmake)
+#               written for the datasheet (tests/support/figures.cmake)
 #
 # Without cppcheck, or with a version other than the one the record names, the
 # check prints "misra: skipped:" and why, which the test takes for a skip;
 # where the environment variable ARRAY_SEARCH_CI is true, as CI sets it, it
 # fails instead.
 cmake_minimum_required(VERSION 3.25)
-include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/scripts/faults.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/../support/faults.cmake)
 
 set(record_name docs/misra.md)
 set(record ${PROJECT_DIR}/${record_name})

@@ -1,7 +1,7 @@
 # SPDX-FileCopyrightText: 2026 the array_search authors
 # SPDX-License-Identifier: MIT
 # The module's footprint on Windows for MSVC's ABI, for the datasheet
-# (cmake/figures.cmake): the code, read-only and zeroed bytes of its object
+# (tests/support/figures.cmake): the code, read-only and zeroed bytes of its object
 # and of its DLL, as SIZE (llvm-size) gives them, from the nested Release
 # build of msvc/. clang-cl has no -fstack-usage, so there are no stack figures.
 #

@@ -24,7 +24,7 @@
 # builds, writes exactly what EXPECTED holds and nothing on standard error,
 # and ends with STATUS.
 cmake_minimum_required(VERSION 3.25)
-include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/scripts/run_logged.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/../support/run_logged.cmake)
 set(required CLANG_CL LLD_LINK TRIPLE LIBRARIES OUTPUT)
 if(BUILT)
     set(required OUTPUT)

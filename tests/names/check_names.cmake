@@ -5,7 +5,7 @@
 # the folder's path from SOURCE with dots for slashes, less a leading tests/ or
 # ports/, alone or followed by a dot and more. The root's tests take ROOT_NAME for that path; tests/
 # itself adds only GoogleTest cases, which keep their SUITE.CASE names. A test
-# that runs REFUSAL (cmake/scripts/refusal.cmake), outside the helper's own
+# that runs REFUSAL (tests/support/refusal.cmake), outside the helper's own
 # tests in tests/refusal, and any test whose name
 # speaks of refusing, is named FOLDER.refuses-WHAT. The folder comes from the
 # backtrace of the test's add_test() in ctest's JSON listing, whose outermost

@@ -24,8 +24,8 @@
 #               dated a day later before the comparison, so that a test can
 #               show the check refusing it
 cmake_minimum_required(VERSION 3.25)
-include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/scripts/run_logged.cmake)
-include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/scripts/files.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/../support/run_logged.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/../support/files.cmake)
 foreach(var IN ITEMS CHANGELOG PACKAGES WORK)
     if(NOT DEFINED ${var} OR "${${var}}" STREQUAL "")
         message(FATAL_ERROR "check_changelog: ${var} is not set")

@@ -27,8 +27,8 @@
 #   EDIT           when set, "FILE|REGEX|REPLACEMENT": the control file FILE
 #                  edited so, for the same purpose
 cmake_minimum_required(VERSION 3.25)
-include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/scripts/run_logged.cmake)
-include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/scripts/files.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/../support/run_logged.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/../support/files.cmake)
 
 foreach(var IN ITEMS PACKAGE CONTROL_FILES WORK)
     if(NOT DEFINED ${var})

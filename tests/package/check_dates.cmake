@@ -17,8 +17,8 @@
 #             into WORK/packages, and the packages that it made there are
 #             checked instead; CPACK is the cpack command
 cmake_minimum_required(VERSION 3.25)
-include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/scripts/run_logged.cmake)
-include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/scripts/files.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/../support/run_logged.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/../support/files.cmake)
 
 foreach(var IN ITEMS PACKAGES DIR DATE WORK)
     if(NOT DEFINED ${var})

@@ -10,7 +10,7 @@
 #   PACKAGES  globs of the packages, one package each, relative to DIR
 #   DIR       the build tree that packs them
 cmake_minimum_required(VERSION 3.25)
-include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/scripts/files.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/../support/files.cmake)
 
 foreach(reference IN LISTS REFERENCES)
     if(NOT EXISTS ${reference})

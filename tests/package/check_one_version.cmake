@@ -14,7 +14,7 @@
 #   PACKAGES   the names of the Debian packages that the build makes
 #   WORK       made anew
 cmake_minimum_required(VERSION 3.25)
-include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/scripts/files.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/../support/files.cmake)
 
 foreach(var IN ITEMS CONFIGS PACKAGES WORK)
     if(NOT DEFINED ${var})

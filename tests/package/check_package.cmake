@@ -17,8 +17,8 @@
 #                  directory for the copy
 #   PLANT_CONTROL  the same for a line added to the copy's control file
 cmake_minimum_required(VERSION 3.25)
-include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/scripts/run_logged.cmake)
-include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/scripts/files.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/../support/run_logged.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/../support/files.cmake)
 
 one_file(package ${PACKAGE})
 if(DEFINED PLANT OR DEFINED PLANT_CONTROL)

@@ -15,8 +15,8 @@
 #   CPACK     the cpack command
 #   TARGET    when set, the target that the second build builds (all if not)
 cmake_minimum_required(VERSION 3.25)
-include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/scripts/run_logged.cmake)
-include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/scripts/files.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/../support/run_logged.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/../support/files.cmake)
 
 foreach(var IN ITEMS SOURCE PRESET FIRST WORK PACKAGES)
     if(NOT DEFINED ${var})

@@ -5,8 +5,8 @@
 # archive's one top directory, and UNTRACKED, the files (a list) that the
 # archive holds beside them: the bill of materials.
 cmake_minimum_required(VERSION 3.25)
-include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/scripts/run_logged.cmake)
-include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/scripts/files.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/../support/run_logged.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/../support/files.cmake)
 
 run_logged("listing ${ARCHIVE}" ${CMAKE_COMMAND} -E tar tf ${ARCHIVE})
 string(REPLACE "\n" ";" packed "${log}")

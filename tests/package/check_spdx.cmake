@@ -16,8 +16,8 @@
 #              packed, dated SOURCE_DATE_EPOCH when the environment sets it,
 #              as CPack took it: that date is expected then instead of DATE
 cmake_minimum_required(VERSION 3.25)
-include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/scripts/run_logged.cmake)
-include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/scripts/files.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/../support/run_logged.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/../support/files.cmake)
 
 foreach(var IN ITEMS DOCUMENT SOURCE NAME NAMESPACE DATE)
     if(NOT DEFINED ${var})

@@ -3,7 +3,7 @@
 # Runs lintian on the one Debian package that matches the glob PACKAGE, and
 # fails on any error or warning, printing lintian's own report.
 cmake_minimum_required(VERSION 3.25)
-include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/scripts/files.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/../support/files.cmake)
 
 one_file(packages ${PACKAGE})
 execute_process(COMMAND ${LINTIAN} --fail-on error,warning --display-info ${packages}

@@ -46,7 +46,7 @@
 # The commands run with ARRAY_SEARCH_README_COMMANDS set, so that a build that
 # they start leaves this test out, and this script refuses to run.
 cmake_minimum_required(VERSION 3.25)
-include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/scripts/run_logged.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/../support/run_logged.cmake)
 
 set(required SOURCE WORK)
 if(NOT PARSE_ONLY)
@@ -74,7 +74,7 @@ set(home ${WORK}/home)
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${home})
 run_logged(snapshot ${CMAKE_COMMAND} -DSOURCE=${SOURCE} -DDEST=${tree}
-    -P ${CMAKE_CURRENT_LIST_DIR}/../../cmake/scripts/snapshot.cmake)
+    -P ${CMAKE_CURRENT_LIST_DIR}/../support/snapshot.cmake)
 if(NOT PARSE_ONLY)
     file(COPY ${TARBALL} DESTINATION ${tree}/${TARBALL_DIR})
     configure_file(${EXAMPLE} ${tree}/your_program.c COPYONLY)

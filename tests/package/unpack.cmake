@@ -7,7 +7,7 @@
 # the source tree, and which the test workflow of this tree runs); fails with
 # the output of the step that failed, or on a deprecation warning of CMake's.
 cmake_minimum_required(VERSION 3.25)
-include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/scripts/run_logged.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/../support/run_logged.cmake)
 
 file(REMOVE_RECURSE ${DEST} ${DEST}.unpacking)
 file(ARCHIVE_EXTRACT INPUT ${ARCHIVE} DESTINATION ${DEST}.unpacking)

@@ -1,11 +1,11 @@
 # SPDX-FileCopyrightText: 2026 the array_search authors
 # SPDX-License-Identifier: MIT
 # Configures, in WORK, a scratch project whose one test lacks its tool
-# (array_search_skipped_tests() of SKIP, cmake/scripts/skip.cmake), and runs
+# (array_search_skipped_tests() of SKIP, tests/support/skip.cmake), and runs
 # CTest on it: fails unless CTest shows that test as skipped and passes the
 # run, printing CTest's output either way.
 cmake_minimum_required(VERSION 3.25)
-include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/scripts/run_logged.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/../support/run_logged.cmake)
 
 file(REMOVE_RECURSE ${WORK})
 file(CONFIGURE OUTPUT ${WORK}/source/CMakeLists.txt @ONLY CONTENT [=[

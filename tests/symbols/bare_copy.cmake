@@ -13,8 +13,8 @@
 # (objdump -f) tells both copies' objects to be of its format and architecture.
 # FAULT, when set, is a fault of the catalogue faults.cmake to plant in the copy.
 cmake_minimum_required(VERSION 3.25)
-include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/scripts/run_logged.cmake)
-include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/scripts/faults.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/../support/run_logged.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/../support/faults.cmake)
 
 # Sets var to the object format and architecture that OBJDUMP gives for file
 # on its standard output. They are read from there whatever its status:

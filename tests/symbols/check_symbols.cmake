@@ -61,7 +61,7 @@ foreach(var IN ITEMS KIND TOOL FILES EXPECTED)
     endif()
 endforeach()
 
-include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/scripts/files.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/../support/files.cmake)
 
 separate_arguments(EXPECTED)
 separate_arguments(ALLOWED)

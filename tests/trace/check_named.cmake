@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: MIT
 # The test trace.tests-named: every test of the build in BUILD_DIR whose name
 # matches FAMILIES, a regular expression, names the requirements that it
-# verifies (cmake/scripts/trace.cmake reads the names from SOURCE_DIR), but
+# verifies (tests/support/trace.cmake reads the names from SOURCE_DIR), but
 # for refusal tests, which verify checks. CTEST lists the build's tests, so
 # that what a board or a platform adds, and what it lacks, is the build's own.
 cmake_minimum_required(VERSION 3.25)
@@ -11,7 +11,7 @@ foreach(var IN ITEMS SOURCE_DIR BUILD_DIR CTEST FAMILIES)
         message(FATAL_ERROR "check_named: ${var} is not set")
     endif()
 endforeach()
-include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/scripts/trace.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/../support/trace.cmake)
 array_search_trace_read(${SOURCE_DIR})
 
 execute_process(COMMAND ${CTEST} --test-dir ${BUILD_DIR} -N

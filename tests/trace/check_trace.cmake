@@ -1,18 +1,18 @@
 # SPDX-FileCopyrightText: 2026 the array_search authors
 # SPDX-License-Identifier: MIT
 # The test trace.both-ways: the trace of docs/requirements.md read from the
-# sources of SOURCE_DIR (cmake/scripts/trace.cmake), which fails, naming each
+# sources of SOURCE_DIR (tests/support/trace.cmake), which fails, naming each
 # broken link, unless every requirement is verified by a test, and by a named
 # contract clause where its method says proof, and every test, goal and
 # decision that names a requirement names one that the page has. With FIGURES
 # set to the build's figures/, it then writes the matrix for the datasheet
-# (cmake/figures.cmake) as trace.txt: a row of its section trace a
+# (tests/support/figures.cmake) as trace.txt: a row of its section trace a
 # requirement, with its tests, goals and decisions.
 cmake_minimum_required(VERSION 3.25)
 if(NOT DEFINED SOURCE_DIR)
     message(FATAL_ERROR "check_trace: SOURCE_DIR is not set")
 endif()
-include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/scripts/trace.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/../support/trace.cmake)
 
 array_search_trace_read(${SOURCE_DIR})
 list(LENGTH trace_requirements count)

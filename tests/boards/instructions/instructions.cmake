@@ -1,7 +1,7 @@
 # SPDX-FileCopyrightText: 2026 the array_search authors
 # SPDX-License-Identifier: MIT
 # The instructions of each operation on a board whose emulator is qemu: runs
-# the board program (ports/common/instructions/board.c) under qemu with one
+# the board program (tests/boards/instructions/board.c) under qemu with one
 # instruction a block and the log of each block executed (-singlestep -d exec,nochain), kept to the
 # module's operations and main (-dfilter, from nm), and counts each call from
 # the operation's first instruction to its return, that included. A call is a
@@ -34,7 +34,7 @@
 #                         within its slack; with FIGURES and BOARD set,
 #                         writes each operation's
 #                         best and worst case, with its budget (BUDGET_*), for
-#                         the datasheet (cmake/figures.cmake) as
+#                         the datasheet (tests/support/figures.cmake) as
 #                         instructions-BOARD
 #             early-exit  fails unless that best case takes at most half the
 #                         worst
@@ -51,7 +51,7 @@ endforeach()
 set(operations INITIALISATION get add contains)
 
 # The tools' versions, as the figures name them (array_search_tool_version).
-include(${CMAKE_CURRENT_LIST_DIR}/../../../cmake/figures.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/../../support/figures.cmake)
 
 # The ranges that the log keeps: each operation's and main's, from nm.
 execute_process(COMMAND ${NM} -S --defined-only ${PROGRAM}
@@ -156,7 +156,7 @@ if(NOT DEFINED first_match)
 endif()
 
 # The early exit: a match at position 0 takes at most half a miss.
-include(${CMAKE_CURRENT_LIST_DIR}/../../../cmake/scripts/counts.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/../../support/counts.cmake)
 array_search_early_exit(early_exit instructions ${first_match} value=0,match-at=0
     ${worst_contains} ${worst_case_contains})
 if(early_exit)
@@ -216,7 +216,7 @@ elseif(MODE STREQUAL "exact")
             " are in ${WORK}/actual.txt). Expected:\n${want}\ncounted:\n${got}")
     endif()
     message(STATUS "instructions: every count is that of ${EXPECTED}")
-    include(${CMAKE_CURRENT_LIST_DIR}/../../../cmake/scripts/counts.cmake)
+    include(${CMAKE_CURRENT_LIST_DIR}/../../support/counts.cmake)
     set(failures "")
     foreach(operation IN LISTS operations)
         string(TOUPPER ${operation} key)

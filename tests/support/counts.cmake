@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: MIT
 # The rules that the counts of the boards' calls are held to: the early exit
 # of ArraySearch__contains, as the counts of instructions
-# (tests/boards/instructions/) and of cycles (ports/arduino-uno/cycles/) hold
+# (tests/boards/instructions/) and of cycles (tests/boards/cycles/) hold
 # it: a search that stops at the first match takes, for a match at position
 # 0, at most half its worst case, the half rounded down.
 #

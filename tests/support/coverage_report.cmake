@@ -5,7 +5,7 @@
 # falls under its --fail-under-line or --fail-under-branch. With FIGURES set to
 # the build's figures/ and COMPILER to the compiler, it then writes the lines
 # and branches covered, of how many, and the share, for the datasheet
-# (cmake/figures.cmake), from gcovr's --print-summary.
+# (tests/support/figures.cmake), from gcovr's --print-summary.
 cmake_minimum_required(VERSION 3.25)
 set(arguments "")
 set(after_dashes OFF)

@@ -45,7 +45,7 @@
 #       OUT: the matrix, one row a requirement, "ID|tests|goals|decisions",
 #       each list joined with ", ", the fields in the order of
 #       ARRAY_SEARCH_TRACE_COLUMNS (the keys of the datasheet's columns,
-#       cmake/figures.cmake); for the check's figures and the datasheet
+#       tests/support/figures.cmake); for the check's figures and the datasheet
 include_guard(GLOBAL)
 
 set(ARRAY_SEARCH_TRACE_ID "[A-Z][A-Z0-9-]*-[0-9]+")

@@ -1,14 +1,14 @@
 # SPDX-FileCopyrightText: 2026 the array_search authors
 # SPDX-License-Identifier: MIT
 # The cycles of each operation on the ATmega328P: runs the cycle harness on a
-# board program (ports/arduino-uno/cycles/) and checks or prints its counts.
+# board program (tests/boards/cycles/) and checks or prints its counts.
 # Each count runs from the call to the return, on simavr at 16 MHz; an
 # operation's worst case is its largest count over the cases that the board
 # program runs. The first case is a routine of known length, which every mode
 # requires to be counted exactly, so that a count that gains or loses cycles
 # at a call's ends is refused before any figure.
 #
-#   HARNESS  the harness's build tree, as the test arduino-uno.cycles.harness leaves it
+#   HARNESS  the harness's build tree, as the test boards.cycles.harness leaves it
 #   PROGRAM  the board program
 #   INPUTS   instead of the two above, a file that sets them (the build's
 #            cycles-inputs.cmake)
@@ -22,7 +22,7 @@
 #                        cycle at least, so that no budget is raised within
 #                        its slack; with FIGURES and BOARD set, writes each
 #                        operation's best and worst case for the datasheet
-#                        (cmake/figures.cmake) as cycles-BOARD
+#                        (tests/support/figures.cmake) as cycles-BOARD
 #            early-exit  fails unless the best case of ArraySearch__contains,
 #                        a match at position 0, takes at most half its worst
 #            print       prints the worst cases, and the best of
@@ -41,7 +41,7 @@ set(operations INITIALISATION get add contains)
 set(harness ${HARNESS}/array_search_cycles)
 if(NOT EXISTS ${harness})
     if(NOT EXISTS ${HARNESS}/unavailable.txt)
-        message(FATAL_ERROR "cycles: ${harness} does not exist; the test arduino-uno.cycles.harness builds it")
+        message(FATAL_ERROR "cycles: ${harness} does not exist; the test boards.cycles.harness builds it")
     endif()
     file(READ ${HARNESS}/unavailable.txt reason)
     if(MODE STREQUAL "print")
@@ -149,7 +149,7 @@ elseif(MODE STREQUAL "exact")
         message(FATAL_ERROR "cycles: the harness did not name simavr's version:\n${shown}")
     endif()
     set(simavr "simavr ${CMAKE_MATCH_1}")
-    include(${CMAKE_CURRENT_LIST_DIR}/../../../cmake/figures.cmake)
+    include(${CMAKE_CURRENT_LIST_DIR}/../../support/figures.cmake)
     array_search_tool_version(compiler ${COMPILER})
     string(REGEX MATCHALL "\n(cycles_calibration|ArraySearch__[A-Za-z]+) [^ \n]+ [0-9]+" counted "${out}")
     string(CONCAT actual "compiler ${compiler}\ntool ${simavr}" ${counted} "\n")
@@ -169,7 +169,7 @@ elseif(MODE STREQUAL "exact")
             " ${counts}). Expected:\n${want}\ncounted:\n${got}")
     endif()
     message(STATUS "cycles: every count is that of ${EXPECTED}")
-    include(${CMAKE_CURRENT_LIST_DIR}/../../../cmake/scripts/counts.cmake)
+    include(${CMAKE_CURRENT_LIST_DIR}/../../support/counts.cmake)
     set(failures "")
     foreach(operation IN LISTS operations)
         string(TOUPPER ${operation} key)
@@ -195,7 +195,7 @@ elseif(MODE STREQUAL "exact")
         array_search_write_figures(cycles-${BOARD} TOOL "${simavr}" "${compiler}" ROW ${rows})
     endif()
 elseif(MODE STREQUAL "early-exit")
-    include(${CMAKE_CURRENT_LIST_DIR}/../../../cmake/scripts/counts.cmake)
+    include(${CMAKE_CURRENT_LIST_DIR}/../../support/counts.cmake)
     array_search_early_exit(early_exit cycles ${best_contains} ${best_case_contains}
         ${worst_contains} ${worst_case_contains})
     if(early_exit)

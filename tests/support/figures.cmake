@@ -285,7 +285,7 @@ function(array_search_figures)
     find_package(Git QUIET)
     get_filename_component(workflow ${PROJECT_BINARY_DIR} NAME)
     file(CONFIGURE OUTPUT ${dir}/context.cmake CONTENT [[
-# What the scripts that write this build's figures read (cmake/figures.cmake).
+# What the scripts that write this build's figures read (tests/support/figures.cmake).
 set(ARRAY_SEARCH_FIGURES_DIR [=[@dir@]=])
 set(ARRAY_SEARCH_FIGURES_VERSION @PROJECT_VERSION@)
 set(ARRAY_SEARCH_FIGURES_WORKFLOW [=[@workflow@]=])

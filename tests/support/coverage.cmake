@@ -22,7 +22,7 @@ endif()
 # Included later, the module would go uninstrumented, and gcovr, which reports
 # only what was instrumented, would still say 100%.
 if(TARGET array_search)
-    message(FATAL_ERROR "cmake/coverage.cmake is included after the module's target array_search is made, "
+    message(FATAL_ERROR "tests/support/coverage.cmake is included after the module's target array_search is made, "
         "which its flags would then not reach")
 endif()
 
