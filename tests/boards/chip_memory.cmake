@@ -13,9 +13,10 @@
 #   BOARD    the board's folder name, as ARRAY_SEARCH_BOARD names it
 #   REGIONS  the port's MEMORY_MAP: FLASH=origin+length,RAM=origin+length
 #   EMULATOR the launcher's command, its arguments separated by commas
-#   PLANT    when set to ram-larger, the port's RAM is made one byte larger
-#            than the chip's first, so that a test can show the check refusing
-#            it
+#   PLANT    when set, one fault planted in the port's map first, so that a
+#            test can show the check refusing it: ram-larger makes its RAM
+#            one byte larger than the chip's, ram-earlier starts its RAM one
+#            byte before the chip's, ram-on-flash lays its RAM over its FLASH
 cmake_minimum_required(VERSION 3.25)
 foreach(var IN ITEMS TABLE BOARD REGIONS)
     if(NOT DEFINED ${var} OR "${${var}}" STREQUAL "")
@@ -73,6 +74,11 @@ if(NOT DEFINED FLASH_begin OR NOT DEFINED RAM_begin)
 endif()
 if(PLANT STREQUAL "ram-larger")
     math(EXPR RAM_length "${chip_RAM_length} + 1")
+elseif(PLANT STREQUAL "ram-earlier")
+    math(EXPR RAM_begin "${chip_RAM_begin} - 1")
+elseif(PLANT STREQUAL "ram-on-flash")
+    set(RAM_begin ${FLASH_begin})
+    set(RAM_length ${FLASH_length})
 elseif(DEFINED PLANT)
     message(FATAL_ERROR "chip_memory: no fault '${PLANT}' to plant")
 endif()

@@ -10,6 +10,10 @@
 #   unstaged   notes.txt edited
 #   staged     notes.txt edited and added to the index
 #   untracked  a new file, not ignored, that git does not track
+#   unstaged-in-worktree
+#              notes.txt edited in a linked worktree of the repository,
+#              whose .git is a file, not a folder; the gatherer then runs
+#              on that worktree
 cmake_minimum_required(VERSION 3.25)
 foreach(var IN ITEMS SOURCE_DIR WORK GATHERER CHANGE GIT)
     if(NOT DEFINED ${var} OR "${${var}}" STREQUAL "")
@@ -37,17 +41,22 @@ file(WRITE ${WORK}/.gitignore "build/\n")
 scratch_git(init -q -b main)
 scratch_git(add -A)
 scratch_git(commit -q -m scratch)
+set(tree ${WORK})
+if(CHANGE STREQUAL "unstaged-in-worktree")
+    scratch_git(worktree add -q ${WORK}/linked)
+    set(tree ${WORK}/linked)
+endif()
 # What git ignores is no change.
-file(WRITE ${WORK}/build/figures.txt "a build's output\n")
+file(WRITE ${tree}/build/figures.txt "a build's output\n")
 
 include(${WORK}/tests/support/figures.cmake)
-array_search_commit(clean ${WORK} ${GIT})
+array_search_commit(clean ${tree} ${GIT})
 if(NOT clean MATCHES "^[0-9a-f]+$")
     message(FATAL_ERROR "uncommitted: the scratch repository, as committed, gave the commit '${clean}'")
 endif()
 
-if(CHANGE STREQUAL "unstaged")
-    file(APPEND ${WORK}/notes.txt "edited\n")
+if(CHANGE MATCHES "^unstaged")
+    file(APPEND ${tree}/notes.txt "edited\n")
 elseif(CHANGE STREQUAL "staged")
     file(APPEND ${WORK}/notes.txt "edited\n")
     scratch_git(add notes.txt)
@@ -56,7 +65,7 @@ elseif(CHANGE STREQUAL "untracked")
 else()
     message(FATAL_ERROR "uncommitted: unknown CHANGE '${CHANGE}'")
 endif()
-execute_process(COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${WORK} -DBUILD_ROOT=${WORK}/build -DVERSION=0.0.0
+execute_process(COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${tree} -DBUILD_ROOT=${tree}/build -DVERSION=0.0.0
         -DGIT=${GIT} -DOUTPUT=${WORK}/page.md -P ${GATHERER}
     OUTPUT_VARIABLE out ERROR_VARIABLE out RESULT_VARIABLE status)
 message(FATAL_ERROR "uncommitted: the gatherer, exiting ${status}, with the change ${CHANGE}:\n${out}")

@@ -19,6 +19,8 @@
 #     three files that the release command writes, and declares the version;
 #   - origin holds exactly the branch main at that commit and the annotated
 #     tag vVERSION of it.
+# With FROM set, the section is read with the text FROM replaced by TO first,
+# so that a refusal test can follow a page that goes wrong in one step.
 cmake_minimum_required(VERSION 3.25)
 set(scripts ${SOURCE}/tests/support)
 include(${scripts}/run_logged.cmake)
@@ -83,6 +85,13 @@ string(SUBSTRING "${page}" ${start} -1 section)
 string(SUBSTRING "${section}" 1 -1 section)
 string(FIND "${section}" "\n## " end)
 string(SUBSTRING "${section}" 0 ${end} section)
+if(DEFINED FROM)
+    string(FIND "${section}" "${FROM}" at)
+    if(at EQUAL -1)
+        message(FATAL_ERROR "check_release_page: docs/releasing.md's \"## Releasing\" no longer holds ${FROM}")
+    endif()
+    string(REPLACE "${FROM}" "${TO}" section "${section}")
+endif()
 string(REPLACE ";" "<semicolon>" section "${section}")
 string(REPLACE "\n" ";" lines "${section}")
 

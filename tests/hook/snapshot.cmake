@@ -16,7 +16,8 @@
 #   PLANT    when set, one fault planted in what objdump said, so that a test
 #            can show the check refusing it: bss-empty moves __bss_end onto
 #            __bss_start, as a linker script whose alias of the end of .bss
-#            is set before .bss would
+#            is set before .bss would; data-empty moves __data_end onto
+#            __data_start, so that .data, a section held whole, lies outside
 cmake_minimum_required(VERSION 3.25)
 include(${CMAKE_CURRENT_LIST_DIR}/../support/run_logged.cmake)
 
@@ -85,6 +86,8 @@ foreach(bound IN ITEMS __data_start __data_end __bss_start __bss_end)
 endforeach()
 if(PLANT STREQUAL "bss-empty")
     set(__bss_end ${__bss_start})
+elseif(PLANT STREQUAL "data-empty")
+    set(__data_end ${__data_start})
 elseif(DEFINED PLANT)
     message(FATAL_ERROR "snapshot: unknown PLANT '${PLANT}'")
 endif()

@@ -61,8 +61,10 @@ foreach(config IN LISTS CONFIGS)
     else()
         list(APPEND kept array-search-${version}.tar.gz array-search-${version}.tar.gz.sha256
             array-search-${version}.spdx)
+        # The archive of another version in each of the kinds that a run
+        # may make: .tar.gz, .zip (the Windows packages') and .spdx.
         list(APPEND removed array-search-0.9.0.tar.gz array-search-0.9.0.tar.gz.sha256 array-search-0.9.0.spdx
-            array-search-10.0.tar.gz)
+            array-search-0.9.0.zip array-search-10.0.tar.gz)
         # A tarball, a Debian package and a file of another version that the
         # source archive's run does not make.
         list(APPEND kept array-search-0.9.0-Linux.tar.gz array-search_0.9.0_amd64.deb array-search-0.9.0-notes)

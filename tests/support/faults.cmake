@@ -147,3 +147,16 @@ array_search_fault(add-guard-lets-ten-through
 array_search_fault(add-writes-nothing-inside
     "    if ((index >= 0) && (index <= last_index))\n#endif\n    {\n        ArraySearch__aa[index] = value;"
     "    if ((index >= 0) && (index < last_index))\n#endif\n    {\n        ArraySearch__aa[index] = value;")
+# The hook tests: add writes the next position too, wrapping round after the
+# last, so that reading back the position written alone would not see it.
+array_search_fault(add-writes-next-too
+    "        ArraySearch__aa[index] = value;\n"
+    "        ArraySearch__aa[index] = value;\n        ArraySearch__aa[(index + 1) % (last_index + 1)] = value;\n")
+# The hook build's proof: past the guard, get outside the table writes *out,
+# and add outside the table writes the first position.
+array_search_fault(get-outside-writes-out
+    "        *out = ArraySearch__aa[index];\n    }\n"
+    "        *out = ArraySearch__aa[index];\n    }\n#if ARRAY_SEARCH_GUARD\n    else {\n        *out = 0;\n    }\n#endif\n")
+array_search_fault(add-outside-writes-first
+    "        ArraySearch__aa[index] = value;\n    }\n"
+    "        ArraySearch__aa[index] = value;\n    }\n#if ARRAY_SEARCH_GUARD\n    else {\n        ArraySearch__aa[0] = value;\n    }\n#endif\n")

@@ -27,6 +27,9 @@
 #                        a match at position 0, takes at most half its worst
 #            print       prints the worst cases, and the best of
 #                        ArraySearch__contains, as a Markdown table
+#   PLANT    when set, count-one-more or count-one-less: the calibration's
+#            count is taken one more or one less than the harness's, so that
+#            a test can show the calibration refusing it
 #
 # A harness that could not be built because simavr's library is missing makes
 # the checks print "skipped: " and the reason, which their tests take as a
@@ -63,9 +66,21 @@ endif()
 # The calibration: "cycles_calibration length=N CYCLES", CYCLES N.
 if(NOT out MATCHES "\ncycles_calibration length=([0-9]+) ([0-9]+)\n")
     message(FATAL_ERROR "cycles: the harness counted no call of the calibration routine:\n${shown}")
-elseif(NOT CMAKE_MATCH_1 EQUAL CMAKE_MATCH_2)
-    message(FATAL_ERROR "cycles: the calibration routine of ${PROGRAM}, of ${CMAKE_MATCH_1} cycles, was counted"
-        " as ${CMAKE_MATCH_2}: the count of every call is off by as much\n${shown}")
+endif()
+set(length ${CMAKE_MATCH_1})
+set(counted ${CMAKE_MATCH_2})
+# PLANT: the count as a counter that gains or loses a cycle at a call's ends
+# would give it.
+if(PLANT STREQUAL "count-one-more")
+    math(EXPR counted "${counted} + 1")
+elseif(PLANT STREQUAL "count-one-less")
+    math(EXPR counted "${counted} - 1")
+elseif(DEFINED PLANT)
+    message(FATAL_ERROR "cycles: no fault '${PLANT}' to plant")
+endif()
+if(NOT length EQUAL counted)
+    message(FATAL_ERROR "cycles: the calibration routine of ${PROGRAM}, of ${length} cycles, was counted"
+        " as ${counted}: the count of every call is off by as much\n${shown}")
 endif()
 
 # Lines "ArraySearch__OPERATION CASE CYCLES": the largest count of each

@@ -39,6 +39,10 @@
 #             early-exit  fails unless that best case takes at most half the
 #                         worst
 #             print       prints the best and worst cases as a Markdown table
+#   PLANT     when set, count-one-more or count-one-less: every call's count
+#             is made one more or one less than the log's, as a counter that
+#             gains or loses an instruction at a call's ends would count it,
+#             so that a test can show the calibration refusing it
 cmake_minimum_required(VERSION 3.25)
 if(DEFINED INPUTS)
     include(${INPUTS})
@@ -114,6 +118,13 @@ foreach(call case IN ZIP_LISTS calls cases)
     set(function ${CMAKE_MATCH_1})
     set(operation ${CMAKE_MATCH_2})
     set(instructions ${CMAKE_MATCH_3})
+    if(PLANT STREQUAL "count-one-more")
+        math(EXPR instructions "${instructions} + 1")
+    elseif(PLANT STREQUAL "count-one-less")
+        math(EXPR instructions "${instructions} - 1")
+    elseif(DEFINED PLANT)
+        message(FATAL_ERROR "instructions: no fault '${PLANT}' to plant")
+    endif()
     string(REGEX MATCH "^case ([A-Za-z_]+) ([^ ]+)$" case "${case}")
     if(NOT function STREQUAL CMAKE_MATCH_1)
         message(FATAL_ERROR "instructions: the case '${case}' went with a call of ${function}:\n${shown}")
