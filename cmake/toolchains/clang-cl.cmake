@@ -80,16 +80,10 @@ set(ARRAY_SEARCH_KERNEL32 /usr/${ARRAY_SEARCH_MINGW_TRIPLE}/lib/libkernel32.a)
 set(ARRAY_SEARCH_NO_C_RUNTIME ON CACHE BOOL "Build the module and only those of its tests that need no C runtime")
 set(ARRAY_SEARCH_ASSERT_HANDLER "")
 
-# Programs run under wine in the prefix that every build of this clone shares
-# for the architecture, as in mingw-w64.cmake.
+# Programs run under wine, in the clone's shared prefix of the architecture.
 if(arch STREQUAL "x86_64")
     set(wine_arch win64)
 else()
     set(wine_arch win32)
 endif()
-get_filename_component(wine_top "${CMAKE_CURRENT_LIST_DIR}/../.." ABSOLUTE)
-if(ARRAY_SEARCH_WINEPREFIX STREQUAL "${CMAKE_BINARY_DIR}/wineprefix")
-    unset(ARRAY_SEARCH_WINEPREFIX CACHE)
-endif()
-set(ARRAY_SEARCH_WINEPREFIX "${wine_top}/build/wine/${wine_arch}" CACHE PATH "The wine prefix that programs run in")
-set(CMAKE_CROSSCOMPILING_EMULATOR "${CMAKE_CURRENT_LIST_DIR}/wine-run;${ARRAY_SEARCH_WINEPREFIX}")
+include(${CMAKE_CURRENT_LIST_DIR}/wine.cmake)

@@ -29,23 +29,13 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")
 set(CMAKE_SHARED_LINKER_FLAGS_INIT "-static -Wl,--no-insert-timestamp")
 
-# Programs run under wine in the prefix that every build of this clone shares
-# for the architecture, build/wine/win32 or build/wine/win64 at the top of the
-# source tree, which wine-run boots once under a lock; or in one given, as a
-# nested build of the tests does with its parent's. wine runs a 64-bit
-# program only where wine64 is installed. A cache of an older build that
-# names a prefix of the build's own is moved to the shared one.
+# Programs run under wine, in the clone's shared prefix of the architecture.
 if(CMAKE_SYSTEM_PROCESSOR STREQUAL "x86_64")
     set(wine_arch win64)
 else()
     set(wine_arch win32)
 endif()
-get_filename_component(wine_top "${CMAKE_CURRENT_LIST_DIR}/../.." ABSOLUTE)
-if(ARRAY_SEARCH_WINEPREFIX STREQUAL "${CMAKE_BINARY_DIR}/wineprefix")
-    unset(ARRAY_SEARCH_WINEPREFIX CACHE)
-endif()
-set(ARRAY_SEARCH_WINEPREFIX "${wine_top}/build/wine/${wine_arch}" CACHE PATH "The wine prefix that programs run in")
-set(CMAKE_CROSSCOMPILING_EMULATOR "${CMAKE_CURRENT_LIST_DIR}/wine-run;${ARRAY_SEARCH_WINEPREFIX}")
+include(${CMAKE_CURRENT_LIST_DIR}/wine.cmake)
 
 # kernel32's import library, which the tests' programs built with clang-cl and
 # lld-link for MSVC's ABI take too (tests/install/).
