@@ -18,7 +18,19 @@
 # percent more, rounded, WORST + 1 at least, and otherwise to the failure, a
 # line: a budget raised within its slack would let a slower module pass.
 # boards.count-rules (tests/boards/counts.cmake) holds both to counts at
-# either side of their limits.
+# either side of their limits. For the scripts that count:
+#
+#   array_search_expected_counts(UNIT PROGRAM EXPECTED ACTUAL SAVE CHANGED_BY)
+#
+# fails unless ACTUAL, the text of the counts of PROGRAM, is the file
+# EXPECTED less its comment lines; on a mismatch it writes ACTUAL to SAVE and
+# names both, and CHANGED_BY, what else changes the counts than the module;
+#
+#   array_search_budgets_hold(UNIT PROGRAM SLACK OPERATION...)
+#
+# fails unless each OPERATION's budget, BUDGET_KEY of the caller (KEY the
+# operation in capitals), holds to its worst case, worst_OPERATION of the
+# caller, and SLACK, by array_search_budget_slack().
 include_guard(GLOBAL)
 
 function(array_search_early_exit out unit best best_case worst worst_case)
@@ -52,4 +64,34 @@ function(array_search_budget_slack out unit key budget worst slack)
             " slack of ${slack}%, ${most}: lower it, or raise the slack where the budgets are checked\n")
     endif()
     set(${out} "${failure}" PARENT_SCOPE)
+endfunction()
+
+function(array_search_expected_counts unit program expected_file actual save changed_by)
+    set(expected "")
+    if(EXISTS ${expected_file})
+        file(READ ${expected_file} expected)
+    endif()
+    string(REGEX REPLACE "(^|\n)#[^\n]*" "" expected "${expected}")
+    string(REGEX REPLACE "^\n+" "" expected "${expected}")
+    if(NOT actual STREQUAL expected)
+        file(WRITE ${save} "${actual}")
+        string(REPLACE "\n" "\n  " want "  ${expected}")
+        string(REPLACE "\n" "\n  " got "  ${actual}")
+        message(FATAL_ERROR "${unit} of ${program}: the counts are not those of ${expected_file}; a change"
+            " of the module or of ${changed_by} that changes them changes that file too (the counts"
+            " are in ${save}). Expected:\n${want}\ncounted:\n${got}")
+    endif()
+    message(STATUS "${unit}: every count is that of ${expected_file}")
+endfunction()
+
+function(array_search_budgets_hold unit program slack)
+    set(failures "")
+    foreach(operation IN LISTS ARGN)
+        string(TOUPPER ${operation} key)
+        array_search_budget_slack(failure ${unit} ${key} "${BUDGET_${key}}" ${worst_${operation}} "${slack}")
+        string(APPEND failures "${failure}")
+    endforeach()
+    if(failures)
+        message(FATAL_ERROR "${unit} of ${program}:\n${failures}")
+    endif()
 endfunction()
