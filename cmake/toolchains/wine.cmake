@@ -6,7 +6,8 @@
 # of the source tree, which wine-run boots once under a lock; or in one given,
 # as a nested build of the tests does with its parent's. wine runs a 64-bit
 # program only where wine64 is installed. A cache of an older build that
-# names a prefix of the build's own is moved to the shared one.
+# names a prefix of the build's own is pointed at the shared one; the old
+# folder stays where it is.
 get_filename_component(wine_top "${CMAKE_CURRENT_LIST_DIR}/../.." ABSOLUTE)
 if(ARRAY_SEARCH_WINEPREFIX STREQUAL "${CMAKE_BINARY_DIR}/wineprefix")
     unset(ARRAY_SEARCH_WINEPREFIX CACHE)
