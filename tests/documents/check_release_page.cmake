@@ -127,6 +127,12 @@ foreach(line IN LISTS lines)
         string(SUBSTRING "${line}" ${indent} -1 line)
     endif()
     if(line MATCHES "^(bash \\.ci/run|cmake --workflow|bench/datasheet)( |$)")
+        # The release's artifacts come from every gate: a page that runs a
+        # workflow, or some gates, in their place would ship untested ones.
+        if(NOT line MATCHES "^bash \\.ci/run( +#.*)?$")
+            message(FATAL_ERROR "check_release_page: docs/releasing.md runs \"${line}\" for the release's gates,"
+                " not every gate: bash .ci/run")
+        endif()
         math(EXPR gate_lines "${gate_lines} + 1")
         string(APPEND ran "not run, CI's gates run it: ${line}\n")
         foreach(path IN LISTS shipped stale)

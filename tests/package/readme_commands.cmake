@@ -383,8 +383,11 @@ foreach(var IN ITEMS PKG_CONFIG_PATH LD_LIBRARY_PATH CMAKE_PREFIX_PATH CMAKE_INS
 endforeach()
 
 # The builds of the workflows that CI runs and the commands use, each
-# configured and built once in the snapshot, without its tests.
+# configured and built once in the snapshot, without its tests; but for the
+# one whose folder holds the tarball, which this build packed and put there.
 list(REMOVE_DUPLICATES skipped_workflows)
+get_filename_component(tarball_preset ${TARBALL_DIR} NAME)
+list(REMOVE_ITEM used_presets ${tarball_preset})
 foreach(preset IN LISTS skipped_workflows)
     if(preset IN_LIST used_presets)
         execute_process(COMMAND ${CMAKE_COMMAND} --preset ${preset} WORKING_DIRECTORY ${tree}
