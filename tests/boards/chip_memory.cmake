@@ -16,7 +16,9 @@
 #   PLANT    when set, one fault planted in the port's map first, so that a
 #            test can show the check refusing it: ram-larger makes its RAM
 #            one byte larger than the chip's, ram-earlier starts its RAM one
-#            byte before the chip's, ram-on-flash lays its RAM over its FLASH
+#            byte before the chip's, ram-on-flash lays its RAM over its FLASH;
+#            launcher-other-m has the launcher give qemu twice the chip's RAM,
+#            launcher-without-m no -m at all
 cmake_minimum_required(VERSION 3.25)
 foreach(var IN ITEMS TABLE BOARD REGIONS)
     if(NOT DEFINED ${var} OR "${${var}}" STREQUAL "")
@@ -79,7 +81,7 @@ elseif(PLANT STREQUAL "ram-earlier")
 elseif(PLANT STREQUAL "ram-on-flash")
     set(RAM_begin ${FLASH_begin})
     set(RAM_length ${FLASH_length})
-elseif(DEFINED PLANT)
+elseif(DEFINED PLANT AND NOT PLANT MATCHES "^launcher-(without|other)-m$")
     message(FATAL_ERROR "chip_memory: no fault '${PLANT}' to plant")
 endif()
 
@@ -98,9 +100,29 @@ if(FLASH_begin LESS RAM_end AND RAM_begin LESS FLASH_end)
     string(APPEND failures "  the port's FLASH and RAM overlap\n")
 endif()
 
-# qemu's -m: a number of MiB, or a number with the suffix K, M or G.
+# qemu's -m: a number of MiB, or a number with the suffix K, M or G. Where the
+# chip's source says that its RAM is as large as -m says, the launcher must
+# give -m.
 string(REPLACE "," ";" EMULATOR "${EMULATOR}")
 list(FIND EMULATOR -m at)
+if(PLANT STREQUAL "launcher-without-m" AND NOT at EQUAL -1)
+    list(REMOVE_AT EMULATOR ${at} ${at})
+    set(at -1)
+elseif(PLANT STREQUAL "launcher-other-m")
+    math(EXPR doubled "${chip_RAM_length} >> 19")
+    if(at EQUAL -1)
+        list(PREPEND EMULATOR -m ${doubled}M)
+        set(at 0)
+    else()
+        math(EXPR value_at "${at} + 1")
+        list(REMOVE_AT EMULATOR ${value_at})
+        list(INSERT EMULATOR ${value_at} ${doubled}M)
+    endif()
+endif()
+if(at EQUAL -1 AND source MATCHES "`-m`")
+    string(APPEND failures "  the chip's RAM is as large as qemu's -m says (${source}), and the launcher gives"
+        " no -m\n")
+endif()
 if(NOT at EQUAL -1)
     math(EXPR at "${at} + 1")
     list(GET EMULATOR ${at} size)

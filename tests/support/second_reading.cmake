@@ -14,6 +14,8 @@
 #            PATH's code, data and zeroed bytes
 #   BEYOND   optionally a column that gives the code of the file MORE beyond
 #            that of the file LESS
+#   PLANT    when set, a column whose cell is read one more than it is
+#            written, so that a test can show the reading refusing it
 #
 # The sections are added up as the writers' tools count them: for ELF as
 # binutils' size does (of the sections that take memory, code and read-only
@@ -21,7 +23,7 @@
 # llvm-size does (code, then initialised data, read-only data among it, then
 # the rest).
 cmake_minimum_required(VERSION 3.25)
-include(${CMAKE_CURRENT_LIST_DIR}/../support/figures.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/figures.cmake)
 foreach(var IN ITEMS OBJDUMP FILE SECTION KEY READS)
     if(NOT DEFINED ${var} OR "${${var}}" STREQUAL "")
         message(FATAL_ERROR "second_reading: ${var} is not set")
@@ -90,6 +92,9 @@ string(REPLACE " | " ";" cells "${row}")
 foreach(key cell IN ZIP_LISTS ARRAY_SEARCH_SECTION_${SECTION}_KEYS cells)
     set("cell_${key}" "${cell}")
 endforeach()
+if(DEFINED PLANT)
+    math(EXPR "cell_${PLANT}" "${cell_${PLANT}} + 1")
+endif()
 
 set(failures "")
 set(checked "")
