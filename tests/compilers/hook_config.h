@@ -4,9 +4,7 @@
  * condition's value. SDCC 4.2's HC08 code generator cannot assemble the
  * condition as the operand of ?: or of an if, whose last term is a string
  * literal ("machine specific addressing or addressing mode error", at tst
- * #___str_0), but takes it negated twice. The handler takes a _Bool: given the
- * same as an int, SDCC 4.2 passes the Z80, STM8 and HC08 a value of 0 with a
- * stray high byte (-256) for an index below 0. */
+ * #___str_0), but takes it negated twice, as a _Bool. */
 #ifndef COMPILERS_HOOK_CONFIG_H
 #define COMPILERS_HOOK_CONFIG_H
 
