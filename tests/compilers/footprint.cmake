@@ -7,8 +7,11 @@
 # bytes, as when the table has gone to code memory. With FIGURES set, writes
 # the rows of the datasheet's section compilers.
 #
-#   cmake -DINPUTS=file [-DFIGURES=dir] -P footprint.cmake
-# where INPUTS sets ROWS, each "name|compiler|object", and SIZE.
+#   cmake -DINPUTS=file [-DFIGURES=dir] [-DPLANT=fault] -P footprint.cmake
+# where INPUTS sets ROWS, each "name|compiler|object", and SIZE. PLANT, so
+# that a test can show the check refusing it: table-in-code reads each row's
+# data 40 bytes short, as a table in code memory would leave it;
+# unknown-area adds to each .rel an area that is neither code nor data.
 cmake_minimum_required(VERSION 3.25)
 include(${INPUTS})
 
@@ -29,6 +32,9 @@ foreach(row IN LISTS ROWS)
     set(data 0)
     if(object MATCHES "\\.rel$")
         file(STRINGS ${object} areas REGEX "^A ")
+        if(PLANT STREQUAL "unknown-area")
+            list(APPEND areas "A PLANTED size 4 flags 0 addr 0")
+        endif()
         foreach(area IN LISTS areas)
             if(NOT area MATCHES "^A ([A-Z0-9_]+) size ([0-9A-F]+) ")
                 string(APPEND failures "${object}: an area line that this script cannot read: ${area}\n")
@@ -52,6 +58,9 @@ foreach(row IN LISTS ROWS)
         endif()
         set(code ${CMAKE_MATCH_1})
         math(EXPR data "${CMAKE_MATCH_2} + ${CMAKE_MATCH_3}")
+    endif()
+    if(PLANT STREQUAL "table-in-code")
+        math(EXPR data "${data} - 40")
     endif()
     if(data LESS 40)
         string(APPEND failures "${name}: the module's data is ${data} bytes, less than its table's 40\n")
