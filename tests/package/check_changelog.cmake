@@ -2,13 +2,12 @@
 # SPDX-License-Identifier: MIT
 # Fails, naming the package and the first line that differs, unless the Debian
 # changelog of each package (usr/share/doc/PACKAGE/changelog.Debian.gz or
-# changelog.gz) is, decompressed, exactly the text that CHANGELOG.md gives:
-# one entry a "## VERSION - DAY" release, newest first, "array-search (VERSION)
-# unstable; urgency=medium", each "- " item a "  * " item and each line that
-# continues it indented by four, then " -- MAINTAINER  DATE" with DATE the
-# release's own DAY at 00:00 UTC, and MAINTAINER the one that the package's
-# control file names. A SOURCE_DATE_EPOCH in the environment of the build and
-# the packing changes no date of it.
+# changelog.gz) is, decompressed, exactly what cmake/changelog.cmake writes of
+# CHANGELOG.md with the maintainer that the package's control file names,
+# outside any SOURCE_DATE_EPOCH: each entry dated with its release's own day,
+# whatever SOURCE_DATE_EPOCH the build and the packing had. The writer's form
+# is held to a changelog checked by hand by documents.debian-changelog-text,
+# and its dates to date(1)'s by documents.debian-changelog-dates.
 #
 #   CHANGELOG   CHANGELOG.md
 #   PACKAGES    globs of the .debs, one package each, relative to DIR,
@@ -32,54 +31,27 @@ foreach(var IN ITEMS CHANGELOG PACKAGES WORK)
     endif()
 endforeach()
 find_program(GZIP gzip)
-find_program(DATE date)
-if(NOT GZIP OR NOT DATE)
-    message(FATAL_ERROR "check_changelog: gzip or date is missing")
+if(NOT GZIP)
+    message(FATAL_ERROR "check_changelog: gzip is missing")
 endif()
 file(REMOVE_RECURSE ${WORK})
 
-# Sets VAR to DAY (YYYY-MM-DD) at 00:00 UTC as a Debian changelog dates it.
-function(changelog_date var day)
-    execute_process(COMMAND ${CMAKE_COMMAND} -E env LC_ALL=C TZ=UTC
-        ${DATE} -u -d "${day} 00:00:00 UTC" "+%a, %d %b %Y %H:%M:%S +0000"
-        OUTPUT_VARIABLE date OUTPUT_STRIP_TRAILING_WHITESPACE RESULT_VARIABLE status)
-    if(NOT status EQUAL 0 OR date STREQUAL "")
-        message(FATAL_ERROR "check_changelog: ${CHANGELOG} gives the day '${day}', which date cannot read")
-    endif()
-    set(${var} "${date}" PARENT_SCOPE)
-endfunction()
-
-# Sets VAR to the text expected, from CHANGELOG.md's headings and items, with
-# the maintainer MAINTAINER, and the caller's `releases` to their number.
+# Sets VAR to the text that cmake/changelog.cmake, the writer, makes of
+# CHANGELOG.md with the maintainer MAINTAINER, outside any SOURCE_DATE_EPOCH,
+# and the caller's `releases` to the number of its entries. The writer's own
+# form is held to a changelog checked by hand (documents.debian-changelog-text).
 function(expected_changelog var maintainer)
-    file(STRINGS ${CHANGELOG} lines)
-    set(expected "")
-    set(in_entry OFF)
-    set(count 0)
-    foreach(line IN LISTS lines)
-        if(line MATCHES "^## " AND in_entry)
-            string(APPEND expected "\n\n -- ${maintainer}  ${entry_date}\n\n")
-            set(in_entry OFF)
-        endif()
-        if(line MATCHES "^## ([0-9]+\\.[0-9]+\\.[0-9]+) - ([0-9][0-9][0-9][0-9]-[0-9][0-9]-[0-9][0-9])$")
-            changelog_date(entry_date ${CMAKE_MATCH_2})
-            string(APPEND expected "array-search (${CMAKE_MATCH_1}) unstable; urgency=medium\n")
-            set(in_entry ON)
-            math(EXPR count "${count} + 1")
-        elseif(line MATCHES "^## [0-9]")
-            message(FATAL_ERROR "check_changelog: ${CHANGELOG}'s heading '${line}' is not '## VERSION - YYYY-MM-DD'")
-        elseif(in_entry AND line MATCHES "^- (.*)")
-            string(APPEND expected "\n  * ${CMAKE_MATCH_1}")
-        elseif(in_entry AND line MATCHES "^  +(.*)")
-            string(APPEND expected "\n    ${CMAKE_MATCH_1}")
-        endif()
-    endforeach()
-    if(in_entry)
-        string(APPEND expected "\n\n -- ${maintainer}  ${entry_date}\n")
+    set(out ${WORK}/expected-changelog)
+    execute_process(COMMAND ${CMAKE_COMMAND} -E env --unset=SOURCE_DATE_EPOCH ${CMAKE_COMMAND}
+            -DCHANGELOG=${CHANGELOG} "-DMAINTAINER=${maintainer}" -DOUT=${out}
+            -P ${CMAKE_CURRENT_LIST_DIR}/../../cmake/changelog.cmake
+        OUTPUT_VARIABLE log ERROR_VARIABLE log RESULT_VARIABLE status)
+    if(NOT status EQUAL 0)
+        message(FATAL_ERROR "check_changelog: cmake/changelog.cmake failed on ${CHANGELOG} (${status}):\n${log}")
     endif()
-    if(count EQUAL 0)
-        message(FATAL_ERROR "check_changelog: ${CHANGELOG} records no release")
-    endif()
+    file(READ ${out} expected)
+    string(REGEX MATCHALL "(^|\n)array-search \\(" entries "${expected}")
+    list(LENGTH entries count)
     set(${var} "${expected}" PARENT_SCOPE)
     set(releases ${count} PARENT_SCOPE)
 endfunction()
